@@ -1,0 +1,23 @@
+#pragma once
+// Gregorian (proleptic, astronomical years) to Chinese lunar date, for the years
+// -849..2100. The months come from the reference data in data/, packed into
+// LunarMonthTable.generated.cpp by tools/gen_lunar_months.
+
+namespace lunar {
+
+struct LunarDate {
+    int year = 0;    // Gregorian year in which this lunar year's 正月初一 falls (see data/README.md)
+    int month = 0;   // 1..12; a leap month carries the number of the month it follows
+    int day = 0;     // 1..30
+    bool leap = false;
+};
+
+// First and last Gregorian year the lunar date succeeds for.
+constexpr int kFirstYear = -849;
+constexpr int kLastYear = 2100;
+
+// True and fills `out` for a valid date of the years -849..2100; otherwise false and
+// `out` is left untouched.
+bool GregorianToLunar(int year, int month, int day, LunarDate& out);
+
+}  // namespace lunar

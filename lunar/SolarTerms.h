@@ -1,0 +1,17 @@
+#pragma once
+// The day of each of the 24 solar terms, Beijing time, for the years -849..2100,
+// from SolarTermTable.generated.cpp (written by tools/gen_solar_terms on ERFA).
+
+namespace lunar {
+
+// Term numbers count from 小寒: 0 小寒, 1 大寒, 2 立春, ..., 23 冬至.
+constexpr int kTermCount = 24;
+
+// True and the Gregorian month and day of term `term` in Gregorian year `year`;
+// false (nothing written) for a term outside 0..23 or a year outside -849..2100.
+bool SolarTermDate(int year, int term, int& month, int& day);
+
+// The term number (0..23, from 小寒) that falls on the given day, or -1.
+int SolarTermOnDay(int year, int month, int day);
+
+}  // namespace lunar

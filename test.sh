@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: a normal build, then a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang, with the fuzz targets).
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+install_packages
+
+echo "== build"
+configure_and_build "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== tests"
+(cd "$ROOT/build-test" && ctest --output-on-failure -j "$JOBS")
+
+echo "== sanitizer build"
+configure_and_build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="-O1" -DWITH_BENCH=OFF
+echo "== sanitizer tests"
+(cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS")
