@@ -1,0 +1,41 @@
+#pragma once
+// The Chinese facts of one Gregorian date: lunar date texts, stems and branches,
+// zodiac animal, constellation, festivals, solar term and era text. All texts UTF-8;
+// an empty text means the date has no such fact.
+#include <array>
+#include <string>
+
+#include "platform/DateRoutines.h"
+
+class TChnCal {
+public:
+    // Fills the fields for ADate. For a date the calendar arithmetic does not cover
+    // (years outside -849..2100) only FDate changes.
+    void SetDate(TDateTime ADate);
+
+    int FLunarYear = 0;     // lunar year of the last date that could be computed
+    int FLunarMonth = 0;    // its lunar month, 1..12 (a leap month has the number it follows)
+    TDateTime FDate = 0;    // the date last passed to SetDate
+    std::string FSolarTerm;        // "清明", else empty
+    std::string FHoliday;          // Gregorian festival ("国庆节"), else empty
+    std::string FLunarMonthText;   // 正月 .. 腊月, or 闰 + name for a leap month (闰四)
+    std::string FDayStemBranch;
+    std::string FYearStemBranch;
+    std::string FMonthStemBranch;
+    std::string FLunarHoliday;     // "春节", "除夕", else empty
+    std::string FLunarYearText;    // "2023"
+    std::string FLunarDayText;     // 初一 .. 三十
+    std::string FAnimal;           // "兔"
+    std::string FConstellation;    // "白羊"
+    std::string FEraText;          // era text of the Gregorian year, empty from 1949 on
+};
+
+// Lunar month names indexed 1..12 (index 0 unused): 正 二 … 冬 腊.
+extern const std::array<const char*, 13> LunarMonthNames;
+
+bool GetLunarDate(TDateTime ADate, int& ALunarYear, int& ALunarMonth, int& ALunarDay, bool& AIsLeap);
+std::string GetSolarTerm(TDateTime ADate);
+std::string GetHoliday(int ADay, TDateTime ADate);
+std::string GetLunarHoliday(int ALunarMonth, int ALunarDay, TDateTime ADate);
+std::string GetEraText(int AYear);
+std::string GetField(const std::string& AText, const std::string& ASeparator, int AIndex);
