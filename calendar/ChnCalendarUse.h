@@ -3,6 +3,7 @@
 // zodiac animal, constellation, festivals, solar term and era text. All texts UTF-8;
 // an empty text means the date has no such fact.
 #include <array>
+#include <climits>
 #include <string>
 
 #include "platform/DateRoutines.h"
@@ -10,7 +11,8 @@
 class TChnCal {
 public:
     // Fills the fields for ADate. For a date the calendar arithmetic does not cover
-    // (years outside -849..2100) only FDate changes.
+    // (years outside -849..2100, NaN, infinities) only FDate changes. After a call
+    // every text describes ADate, whatever dates were set before it.
     void SetDate(TDateTime ADate);
 
     int FLunarYear = 0;     // lunar year of the last date that could be computed
@@ -28,6 +30,21 @@ public:
     std::string FAnimal;           // "兔"
     std::string FConstellation;    // "白羊"
     std::string FEraText;          // era text of the Gregorian year, empty from 1949 on
+
+private:
+    // A month refill sets 29 to 32 consecutive days, so the texts that change rarely
+    // are rebuilt only when the value they are made from changes. Each key is exactly
+    // what its text depends on, so a kept text always belongs to the date last set.
+    static constexpr int kNoKey = INT_MIN;
+    int FLunarYearKey = kNoKey;        // lunar year of FLunarYearText and FAnimal
+    int FYearStemBranchKey = kNoKey;   // sexagenary index behind FYearStemBranch
+    int FMonthStemBranchKey = kNoKey;  // sexagenary index behind FMonthStemBranch
+    int FLunarMonthKey = kNoKey;       // 2 * lunar month + leap flag behind FLunarMonthText
+    int FEraYearKey = kNoKey;          // Gregorian year behind FEraText
+
+    void SetYearFacts(int AYear, int AMonth, int ADay, int ALunarYear);
+    void SetMonthFacts(int AYear, int AMonth, int ADay, int ALunarMonth, bool AIsLeap);
+    void SetDayFacts(int AYear, int AMonth, int ADay, int ALunarMonth, int ALunarDay);
 };
 
 // Lunar month names indexed 1..12 (index 0 unused): 正 二 … 冬 腊.
@@ -37,5 +54,10 @@ bool GetLunarDate(TDateTime ADate, int& ALunarYear, int& ALunarMonth, int& ALuna
 std::string GetSolarTerm(TDateTime ADate);
 std::string GetHoliday(int ADay, TDateTime ADate);
 std::string GetLunarHoliday(int ALunarMonth, int ALunarDay, TDateTime ADate);
+// The era of a Gregorian year before 1949 ("[明]孝宗 朱祐樘 弘治元年"), else empty.
+// A row that continues an era begun before its start year counts its years on.
 std::string GetEraText(int AYear);
+// Field AIndex (from 1) of AText split at ASeparator, trimmed of blanks and control
+// characters; empty when there is no such field. An empty separator occurs nowhere,
+// so the whole text is field 1.
 std::string GetField(const std::string& AText, const std::string& ASeparator, int AIndex);

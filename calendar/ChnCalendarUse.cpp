@@ -1,0 +1,101 @@
+// TChnCal: the Chinese facts of the date last set, and the lunar date of a TDateTime.
+#include "calendar/ChnCalendarUse.h"
+
+#include <string>
+#include <string_view>
+
+#include "calendar/DayFacts.h"
+#include "lunar/LunarDate.h"
+#include "lunar/Names.h"
+#include "lunar/StemsBranches.h"
+
+const std::array<const char*, 13> LunarMonthNames{
+    "", "正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "冬", "腊"};
+
+bool GetLunarDate(TDateTime ADate, int& ALunarYear, int& ALunarMonth, int& ALunarDay, bool& AIsLeap) {
+    int year = 0, month = 0, day = 0;
+    lunar::LunarDate lunarDate;
+    if (!TryDecodeDate(ADate, year, month, day) || !lunar::GregorianToLunar(year, month, day, lunarDate)) {
+        return false;
+    }
+    ALunarYear = lunarDate.year;
+    ALunarMonth = lunarDate.month;
+    ALunarDay = lunarDate.day;
+    AIsLeap = lunarDate.leap;
+    return true;
+}
+
+namespace {
+
+// Rebuilds `text` from `value` only when the value differs from the one it was
+// last built from.
+template <typename MakeText>
+void RefreshIfChanged(int& key, int value, std::string& text, MakeText makeText) {
+    if (key != value) {
+        key = value;
+        text = makeText(value);
+    }
+}
+
+std::string StemBranchText(int index) {
+    return std::string(lunar::StemBranchName(index));
+}
+
+// 正月 .. 腊月, or 闰 and the name for a leap month (闰四).
+std::string LunarMonthText(int lunarMonth, bool isLeap) {
+    if (lunarMonth < 1 || lunarMonth > 12) {
+        return {};
+    }
+    const std::string name = LunarMonthNames[lunarMonth];
+    return isLeap ? "闰" + name : name + "月";
+}
+
+}  // namespace
+
+void TChnCal::SetDate(TDateTime ADate) {
+    FDate = ADate;
+    int year = 0, month = 0, day = 0;
+    lunar::LunarDate lunarDate;
+    if (!TryDecodeDate(ADate, year, month, day) || !lunar::GregorianToLunar(year, month, day, lunarDate)) {
+        return;  // outside the calendar: the texts keep describing the last date that was inside
+    }
+    SetYearFacts(year, month, day, lunarDate.year);
+    SetMonthFacts(year, month, day, lunarDate.month, lunarDate.leap);
+    SetDayFacts(year, month, day, lunarDate.month, lunarDate.day);
+}
+
+// The year's texts have different boundaries: the lunar year text and the animal
+// change at the lunar new year, the stems-branches on 立春, the era on 1 January.
+void TChnCal::SetYearFacts(int AYear, int AMonth, int ADay, int ALunarYear) {
+    FLunarYear = ALunarYear;
+    if (FLunarYearKey != ALunarYear) {
+        FLunarYearKey = ALunarYear;
+        FLunarYearText = std::to_string(ALunarYear);
+        FAnimal = lunar::AnimalName(lunar::AnimalIndex(ALunarYear));
+    }
+    RefreshIfChanged(FYearStemBranchKey, lunar::YearStemBranchIndex(AYear, AMonth, ADay), FYearStemBranch,
+                     StemBranchText);
+    RefreshIfChanged(FEraYearKey, AYear, FEraText, GetEraText);
+}
+
+// The month text changes at lunar month starts (a leap month follows the month of
+// the same number), the month stems-branches on the sectional solar terms.
+void TChnCal::SetMonthFacts(int AYear, int AMonth, int ADay, int ALunarMonth, bool AIsLeap) {
+    FLunarMonth = ALunarMonth;
+    const int monthKey = 2 * ALunarMonth + (AIsLeap ? 1 : 0);
+    if (FLunarMonthKey != monthKey) {
+        FLunarMonthKey = monthKey;
+        FLunarMonthText = LunarMonthText(ALunarMonth, AIsLeap);
+    }
+    RefreshIfChanged(FMonthStemBranchKey, lunar::MonthStemBranchIndex(AYear, AMonth, ADay), FMonthStemBranch,
+                     StemBranchText);
+}
+
+void TChnCal::SetDayFacts(int AYear, int AMonth, int ADay, int ALunarMonth, int ALunarDay) {
+    FLunarDayText = lunar::LunarDayText(ALunarDay);
+    FDayStemBranch = lunar::StemBranchName(lunar::DayStemBranchIndex(AYear, AMonth, ADay));
+    FConstellation = lunar::ConstellationName(lunar::ConstellationIndex(AMonth, ADay));
+    FHoliday = day_facts::HolidayOn(AYear, AMonth, ADay);
+    FLunarHoliday = day_facts::LunarHolidayOn(ALunarMonth, ALunarDay, AYear, AMonth, ADay);
+    FSolarTerm = day_facts::SolarTermOn(AYear, AMonth, ADay);
+}
