@@ -1,0 +1,59 @@
+#pragma once
+// The lunar months of data/lunar_months.tsv, one 32-bit word per lunar year
+// (LunarMonthTable.generated.cpp, written by tools/gen_lunar_months). Lunar year i of
+// the table has the label kLunarTableFirstLabel + i; a last word closes the final year.
+//
+// A year's months are its "positions" 0, 1, 2, ... in order. Word layout:
+//   bits  0..12  month length at each position: 1 = 30 days, 0 = 29 (a year's last
+//                month ends where the next year begins, which is how the reform
+//                month of 28 days in 0237-01 is held)
+//   bits 13..16  position of the leap month, 0 for none (it repeats the number before it)
+//   bits 17..20  a month number the year skips, 0 for none (the reforms of 8 and 237)
+//   bits 21..31  first day of the year, as a correction to the mean year (see YearStart)
+// The table starts in lunar month 11 of -850; that year's earlier months, which no
+// supported date reaches, stand in the word as months of 29 days.
+#include <bit>
+#include <cstdint>
+
+namespace lunar::table {
+
+extern const std::uint32_t kLunarYearWords[];
+extern const int kLunarYearCount;        // years in the table; kLunarYearWords has one word more
+extern const int kLunarTableFirstLabel;  // label of year 0 of the table
+extern const int kLunarTableBaseDay;     // day number (days since 1899-12-30) year starts count from
+
+constexpr int kLeapShift = 13, kSkipShift = 17, kStartShift = 21;
+constexpr std::uint32_t kFourBits = 0xF;
+constexpr std::uint32_t kLongBitsMask = 0x1FFF;
+constexpr std::uint32_t kStartMask = 0x7FF;
+constexpr int kMaxPositions = 13;
+
+// Day number of the first day of table year `index`: the base plus whole mean
+// Gregorian years (146097 days per 400 years) plus the word's correction.
+constexpr int YearStart(std::uint32_t word, int index, int baseDay) {
+    return baseDay + static_cast<int>(static_cast<std::int64_t>(index) * 146097 / 400) +
+           static_cast<int>((word >> kStartShift) & kStartMask);
+}
+
+// Days from the year's first day to the first day of the month at `position`.
+constexpr int MonthOffset(std::uint32_t word, int position) {
+    const std::uint32_t longBefore = word & kLongBitsMask & ((1u << position) - 1u);
+    return 29 * position + std::popcount(longBefore);
+}
+
+struct MonthName {
+    int number;  // 1..12
+    bool leap;
+};
+
+// Number and leap flag of the month at `position`.
+constexpr MonthName MonthAt(std::uint32_t word, int position) {
+    const int leapPosition = static_cast<int>((word >> kLeapShift) & kFourBits);
+    const int skipped = static_cast<int>((word >> kSkipShift) & kFourBits);
+    const bool afterLeap = leapPosition != 0 && position >= leapPosition;
+    int number = position + 1 - (afterLeap ? 1 : 0);
+    if (skipped != 0 && number >= skipped) ++number;
+    return {number, leapPosition != 0 && position == leapPosition};
+}
+
+}  // namespace lunar::table

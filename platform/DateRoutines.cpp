@@ -1,0 +1,169 @@
+#include "platform/DateRoutines.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+namespace {
+
+// Civil-day arithmetic after H. Hinnant ("chrono-Compatible Low-Level Date
+// Algorithms"): the year is shifted to begin on 1 March, so the leap day is the last
+// day of a shifted year, and split into 400-year eras of 146097 days. Exact integer
+// arithmetic for every year, negative ones included.
+constexpr std::int64_t kDaysPerEra = 146097;
+constexpr std::int64_t kUnixEpochFromMarchZero = 719468;  // 0000-03-01 .. 1970-01-01
+constexpr std::int64_t kSerialOfUnixEpoch = 25569;        // 1899-12-30 .. 1970-01-01
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+std::int64_t FloorMod(std::int64_t a, std::int64_t b) { return a - FloorDiv(a, b) * b; }
+
+// Day of the shifted year (1 March = 0) on which `month` begins.
+std::int64_t ShiftedMonthStart(int month) { return (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5; }
+
+// Serial days representable as an exact integer in a double.
+constexpr double kMaxExactSerial = 9007199254740992.0;  // 2^53
+
+// Serial day of a date value: its integer part, or false when there is none.
+bool SerialDayOf(TDateTime date, std::int64_t& serialDay) {
+    if (!(std::fabs(date) < kMaxExactSerial)) return false;  // NaN, infinities, huge
+    serialDay = static_cast<std::int64_t>(date);              // truncates toward zero
+    return true;
+}
+
+}  // namespace
+
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+int DaysInAMonth(int year, int month) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+bool IsValidDate(int year, int month, int day) { return day >= 1 && day <= DaysInAMonth(year, month); }
+
+std::int64_t SerialDayFromCivil(int year, int month, int day) {
+    const std::int64_t shiftedYear = std::int64_t{year} - (month <= 2 ? 1 : 0);
+    const std::int64_t era = FloorDiv(shiftedYear, 400);
+    const std::int64_t yearOfEra = shiftedYear - era * 400;                   // 0..399
+    const std::int64_t dayOfYear = ShiftedMonthStart(month) + day - 1;        // 0..365
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * kDaysPerEra + dayOfEra - kUnixEpochFromMarchZero + kSerialOfUnixEpoch;
+}
+
+bool CivilFromSerialDay(std::int64_t serialDay, int& year, int& month, int& day) {
+    constexpr std::int64_t kLimit = std::int64_t{1} << 53;
+    if (serialDay <= -kLimit || serialDay >= kLimit) return false;
+    const std::int64_t z = serialDay - kSerialOfUnixEpoch + kUnixEpochFromMarchZero;
+    const std::int64_t era = FloorDiv(z, kDaysPerEra);
+    const std::int64_t dayOfEra = z - era * kDaysPerEra;  // 0..146096
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;  // 0 = March .. 11 = February
+    const int m = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    const std::int64_t y = yearOfEra + era * 400 + (m <= 2 ? 1 : 0);
+    if (y < std::numeric_limits<int>::min() || y > std::numeric_limits<int>::max()) return false;
+    year = static_cast<int>(y);
+    month = m;
+    day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    return true;
+}
+
+bool TryEncodeDate(int year, int month, int day, TDateTime& out) {
+    if (!IsValidDate(year, month, day)) return false;
+    out = static_cast<TDateTime>(SerialDayFromCivil(year, month, day));
+    return true;
+}
+
+TDateTime EncodeDate(int year, int month, int day) {
+    TDateTime result = 0;
+    if (!TryEncodeDate(year, month, day, result))
+        throw EConvertError("Invalid argument to date encode: " + std::to_string(year) + "-" +
+                            std::to_string(month) + "-" + std::to_string(day));
+    return result;
+}
+
+bool TryDecodeDate(TDateTime date, int& year, int& month, int& day) {
+    std::int64_t serialDay = 0;
+    if (SerialDayOf(date, serialDay) && CivilFromSerialDay(serialDay, year, month, day)) return true;
+    year = month = day = 0;
+    return false;
+}
+
+void DecodeDate(TDateTime date, int& year, int& month, int& day) { TryDecodeDate(date, year, month, day); }
+
+int DayOfWeek(TDateTime date) {
+    std::int64_t serialDay = 0;
+    if (!SerialDayOf(date, serialDay)) return 0;
+    // Serial day 0, 1899-12-30, was a Saturday (7).
+    return static_cast<int>(FloorMod(serialDay + 6, 7)) + 1;
+}
+
+int WeekOfTheYear(TDateTime date) {
+    std::int64_t serialDay = 0;
+    if (!SerialDayOf(date, serialDay)) return 0;
+    // ISO 8601: a week (Monday..Sunday) belongs to the year that holds its Thursday.
+    const std::int64_t mondayBased = FloorMod(serialDay + 5, 7);  // 0 = Monday .. 6 = Sunday
+    const std::int64_t thursday = serialDay - mondayBased + 3;
+    int year = 0, month = 0, day = 0;
+    if (!CivilFromSerialDay(thursday, year, month, day)) return 0;
+    return static_cast<int>((thursday - SerialDayFromCivil(year, 1, 1)) / 7 + 1);
+}
+
+TDateTime Now() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    const double secondsOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + millis / 1000.0;
+    return static_cast<TDateTime>(SerialDayFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)) +
+           secondsOfDay / 86400.0;
+}
+
+std::string FormatYYYYMMDD(TDateTime date) {
+    int year = 0, month = 0, day = 0;
+    if (!TryDecodeDate(date, year, month, day)) return {};
+    const std::int64_t absYear = year < 0 ? -std::int64_t{year} : year;
+    std::string digits = std::to_string(absYear);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    std::string text = year < 0 ? "-" + digits : digits;
+    text += month < 10 ? "-0" : "-";
+    text += std::to_string(month);
+    text += day < 10 ? "-0" : "-";
+    text += std::to_string(day);
+    return text;
+}
+
+namespace {
+
+// Brings an integral-valued double into the int64 range: NaN to 0, the rest clamped.
+std::int64_t ClampToInt64(double integral) {
+    if (std::isnan(integral)) return 0;
+    if (integral >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+    if (integral < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(integral);
+}
+
+}  // namespace
+
+std::int64_t Round(double x) {
+    // Ties to even without depending on the floating-point rounding mode.
+    double whole = std::floor(x);
+    const double fraction = x - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+    return ClampToInt64(whole);
+}
+
+std::int64_t Trunc(double x) { return ClampToInt64(std::trunc(x)); }
