@@ -1,0 +1,35 @@
+// 公司起名: the start-up sequence. The program reads no command line, file or setting.
+#include <QApplication>
+#include <QIcon>
+
+#include "Unit1.h"
+#include "platform/qt/FontSubstitutions.h"
+#include "platform/qt/QuitAfterFirstPaint.h"
+
+int main(int, char** argv)
+{
+    // Qt is shown only the program's name, so no argument can change anything.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication Application(qtArgc, qtArgv);
+    InstallFontSubstitutions();
+    Q_INIT_RESOURCE(qiming);
+    // The program's icon, which windows without an icon of their own show.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Project1.ico")));
+
+    // The first window created is the main window: closing it ends the program.
+    Form1 = new TForm1;
+
+    // ---- The hidden calendar window Form2 (Unit2) is created here, right after
+    // ---- Form1, and stays hidden.
+
+    Form1->show();
+    QuitAfterFirstPaintIfAsked(*Form1);
+    const int exitCode = Application.exec();
+
+    // The application frees the windows; freeing is not closing, so no close
+    // handler runs.
+    delete Form1;
+    Form1 = nullptr;
+    return exitCode;
+}

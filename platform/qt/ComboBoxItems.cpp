@@ -1,0 +1,12 @@
+#include "platform/qt/ComboBoxItems.h"
+
+#include <QComboBox>
+
+void AppendComboItems(QComboBox& box, const QStringList& items)
+{
+    const QString text = box.currentText();
+    box.addItems(items);
+    box.setCurrentIndex(box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (box.isEditable())
+        box.setEditText(text);
+}

@@ -1,0 +1,66 @@
+#include "platform/qt/FlatButton.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "platform/qt/QtColor.h"
+
+TFlatButton::TFlatButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);  // repaint on entering and leaving for the hover look
+}
+
+void TFlatButton::setColor(TColor color)
+{
+    FColor = color;
+    FParentColor = false;
+    update();
+}
+
+void TFlatButton::setParentColor(bool parentColor)
+{
+    FParentColor = parentColor;
+    update();
+}
+
+QColor TFlatButton::FaceColor() const
+{
+    if (FParentColor && parentWidget())
+        return parentWidget()->palette().color(QPalette::Window);
+    return ToQColor(FColor);
+}
+
+QSize TFlatButton::sizeHint() const
+{
+    const QSize text = fontMetrics().size(Qt::TextSingleLine, Caption());
+    return {text.width() + 16, text.height() + 8};
+}
+
+void TFlatButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QColor face = FaceColor();
+    if (isDown())
+        face = face.darker(115);
+    else if (underMouse())
+        face = face.lighter(108);
+    painter.fillRect(rect(), face);
+
+    painter.setPen(FaceColor().darker(160));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    // The caption sinks by one pixel while the button is held.
+    const QRect textRect = isDown() ? rect().translated(1, 1) : rect();
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, Caption());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        focus.backgroundColor = face;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}

@@ -1,0 +1,37 @@
+#include "platform/qt/Image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::setPicture(const QPixmap& picture)
+{
+    FPicture = picture;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, FPicture);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        FLeftButtonHeld = true;
+    QWidget::mousePressEvent(event);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A press that is dragged off the image before release is not a click.
+    const bool click = event->button() == Qt::LeftButton && FLeftButtonHeld &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        FLeftButtonHeld = false;
+    QWidget::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}

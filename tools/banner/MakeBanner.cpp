@@ -1,0 +1,99 @@
+// make_banner <folder>: draws the banner (Banner.bmp) and the icon (Project1.ico) of
+// 公司起名 into <folder>, normally app/.
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdio>
+
+#include "WindowsImageFiles.h"
+
+namespace {
+
+const QColor Dark(0x1B, 0x1B, 0x24);
+const QColor DarkEdge(0x05, 0x05, 0x08);
+const QColor Red(0xE0, 0x14, 0x14);
+
+QFont LetteringFont(int pixel_size)
+{
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(pixel_size);
+    font.setWeight(QFont::Black);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QImage DrawBanner()
+{
+    QImage image(304, 65, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient backdrop(0, 0, 0, image.height());
+    backdrop.setColorAt(0, Dark);
+    backdrop.setColorAt(1, DarkEdge);
+    painter.fillRect(image.rect(), backdrop);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(LetteringFont(44));
+    const QString words = QStringLiteral("公司起名");
+    painter.setPen(QColor(0x50, 0x00, 0x00));  // a soft shadow under the lettering
+    painter.drawText(image.rect().translated(2, 2), Qt::AlignCenter, words);
+    painter.setPen(Red);
+    painter.drawText(image.rect(), Qt::AlignCenter, words);
+    painter.fillRect(QRect(24, 58, 256, 2), Red);  // an underline
+    return image;
+}
+
+// A red 名 on a dark tile with rounded corners; the corners are transparent.
+QImage DrawIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+    painter.fillPath(tile, Dark);
+    painter.setFont(LetteringFont(size * 7 / 8));
+    painter.setPen(Red);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("名"));
+    painter.end();
+    // 8-bit icons have no partial transparency: a pixel is either tile or hole.
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb p = image.pixel(x, y);
+            image.setPixel(x, y, qAlpha(p) < 128 ? qRgba(0, 0, 0, 0) : (p | 0xFF000000u));
+        }
+    return image;
+}
+
+bool Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "make_banner: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s (%lld bytes)\n", qPrintable(path), static_cast<long long>(bytes.size()));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_banner <output folder, normally app>\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const bool ok = Write(folder.filePath(QStringLiteral("Banner.bmp")), Bitmap24(DrawBanner())) &&
+                    Write(folder.filePath(QStringLiteral("Project1.ico")), Icon8({DrawIcon(16), DrawIcon(32)}));
+    return ok ? 0 : 1;
+}
