@@ -1,0 +1,12 @@
+#pragma once
+// The Moon's apparent geocentric longitude from ERFA's eraMoon98 (Meeus' truncated
+// ELP series, about 10" in longitude: some 20 s in the time of a new moon).
+
+namespace astro {
+
+class EclipticOfDate;
+struct ApparentPosition;
+
+ApparentPosition ApparentMoon(double jd_tt, const EclipticOfDate& frame);
+
+}  // namespace astro

@@ -1,0 +1,43 @@
+#include "SolarTermYears.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "CivilDate.h"
+#include "lunar/SolarTermTable.h"
+
+namespace astro {
+
+namespace {
+constexpr double kMeanTermSpacing_days = 365.24219 / kTermsPerYear;
+}
+
+std::vector<SolarTermYear> ComputeSolarTermYears(int first_year, int last_year) {
+    std::vector<SolarTermYear> years;
+    years.reserve(static_cast<std::size_t>(last_year - first_year + 1));
+    double guess_jd_tt = SolarTermGuess_jd_tt(first_year, 0);
+    for (int year = first_year; year <= last_year; ++year) {
+        SolarTermYear& out = years.emplace_back();
+        out.year = year;
+        for (int term = 0; term < kTermsPerYear; ++term) {
+            const double jd_tt = SunReachesLongitude_jd_tt(TermLongitude_deg(term), guess_jd_tt);
+            out.terms[term] = SolarTermDayFromInstant(jd_tt);
+            guess_jd_tt = jd_tt + kMeanTermSpacing_days;
+        }
+    }
+    return years;
+}
+
+std::uint64_t PackSolarTermYear(const SolarTermYear& year) {
+    const long new_year_day = DayNumberFromCivil(year.year, 1, 1);
+    int day_of_year[kTermsPerYear];
+    for (int term = 0; term < kTermsPerYear; ++term)
+        day_of_year[term] = static_cast<int>(year.terms[term].beijing_day_number - new_year_day);
+    std::uint64_t word = 0;
+    if (!lunar::solar_term_table::PackYear(day_of_year, word))
+        throw std::runtime_error("solar terms of year " + std::to_string(year.year) +
+                                 " do not fit the table layout");
+    return word;
+}
+
+}  // namespace astro
