@@ -1,0 +1,67 @@
+#include "lunar/StemsBranches.h"
+
+#include "lunar/CivilDay.h"
+#include "lunar/LunarDate.h"
+#include "lunar/SolarTerms.h"
+
+namespace lunar {
+
+namespace {
+
+int FloorMod(int a, int n) {
+    const int r = a % n;
+    return r < 0 ? r + n : r;
+}
+
+bool IsCovered(int year, int month, int day) {
+    return year >= kFirstYear && year <= kLastYear && civil::IsDate(year, month, day);
+}
+
+// The month of the solar calendar behind the stems and branches: it begins on a
+// sectional term, and its year begins on 立春.
+struct SectionalMonth {
+    int year;     // changes on 立春 (so January belongs to the year before)
+    int ordinal;  // 0 the 寅 month (from 立春) .. 10 the 子 month (from 大雪), 11 the 丑 month (from 小寒)
+};
+
+// False when the term table does not cover the date.
+bool SectionalMonthOf(int year, int month, int day, SectionalMonth& out) {
+    // Gregorian month M holds one sectional term, term 2(M-1) counted from 小寒:
+    // 小寒 in January, 立春 in February, ..., 大雪 in December.
+    int termMonth = 0, termDay = 0;
+    if (!SolarTermDate(year, 2 * (month - 1), termMonth, termDay)) return false;
+    const bool termReached = month * 100 + day >= termMonth * 100 + termDay;
+    out.ordinal = (month + (termReached ? 10 : 9)) % 12;
+    out.year = month > 2 || (month == 2 && termReached) ? year : year - 1;
+    return true;
+}
+
+// The 寅 month of year y has the index 12 * (y mod 5) + 14 (mod 60): a year whose stem
+// is 甲 or 己 (2024: y mod 5 = 4) begins with 丙寅 (2), and each year after it moves
+// the months on by 12 (戊寅, 庚寅, 壬寅, 甲寅).
+constexpr int kMonthCycleOffset = 14;
+// 1899-12-30, day number 0, was a 壬申 day (8).
+constexpr int kDayCycleOffset = 8;
+
+}  // namespace
+
+int YearStemBranchIndex(int year, int month, int day) {
+    SectionalMonth sectional{};
+    if (!IsCovered(year, month, day) || !SectionalMonthOf(year, month, day, sectional)) return -1;
+    return FloorMod(sectional.year - 4, 60);  // 4 CE was a 甲子 year
+}
+
+int MonthStemBranchIndex(int year, int month, int day) {
+    SectionalMonth sectional{};
+    if (!IsCovered(year, month, day) || !SectionalMonthOf(year, month, day, sectional)) return -1;
+    return FloorMod(12 * FloorMod(sectional.year, 5) + sectional.ordinal + kMonthCycleOffset, 60);
+}
+
+int DayStemBranchIndex(int year, int month, int day) {
+    if (!IsCovered(year, month, day)) return -1;
+    return FloorMod(civil::DayNumber(year, month, day) + kDayCycleOffset, 60);
+}
+
+int AnimalIndex(int lunarYear) { return FloorMod(FloorMod(lunarYear, 12) - 4, 12); }
+
+}  // namespace lunar

@@ -1,0 +1,180 @@
+// Stems and branches of year, month and day, the animal and the constellation.
+#include "lunar/StemsBranches.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "GregorianDays.h"
+#include "lunar/LunarDate.h"
+#include "lunar/Names.h"
+#include "lunar/SolarTerms.h"
+
+namespace {
+
+struct DateCase {
+    int y, m, d;
+    int (*index)(int, int, int);
+    const char* name;
+};
+
+TEST(StemsBranches, WorkedExamples) {
+    using namespace lunar;
+    const DateCase cases[] = {
+        {2024, 2, 3, YearStemBranchIndex, "癸卯"},   // the day before 立春
+        {2024, 2, 4, YearStemBranchIndex, "甲辰"},   // 立春 belongs to the new year
+        {2024, 1, 31, YearStemBranchIndex, "癸卯"},
+        {2024, 12, 31, YearStemBranchIndex, "甲辰"},
+        {2024, 1, 5, MonthStemBranchIndex, "甲子"},  // 子 month of a 癸 year, before 小寒
+        {2024, 1, 6, MonthStemBranchIndex, "乙丑"},  // 小寒
+        {2024, 2, 3, MonthStemBranchIndex, "乙丑"},
+        {2024, 2, 4, MonthStemBranchIndex, "丙寅"},  // a 甲 year begins with 丙寅
+        {2024, 3, 4, MonthStemBranchIndex, "丙寅"},
+        {2024, 3, 5, MonthStemBranchIndex, "丁卯"},  // 惊蛰
+        {2024, 12, 6, MonthStemBranchIndex, "丙子"}, // 大雪
+        {2025, 2, 3, MonthStemBranchIndex, "戊寅"},  // 乙 year (立春 2025-02-03)
+        {2026, 2, 4, MonthStemBranchIndex, "庚寅"},  // 丙 year
+        {2027, 2, 4, MonthStemBranchIndex, "壬寅"},  // 丁 year
+        {2028, 2, 4, MonthStemBranchIndex, "甲寅"},  // 戊 year
+        {2000, 1, 1, DayStemBranchIndex, "戊午"},
+        {2000, 1, 2, DayStemBranchIndex, "己未"},
+        {1949, 10, 1, DayStemBranchIndex, "甲子"},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE((GregorianDay{c.y, c.m, c.d}.Text()));
+        EXPECT_EQ(StemBranchName(c.index(c.y, c.m, c.d)), c.name);
+    }
+    EXPECT_EQ(DayStemBranchIndex(2000, 1, 1), 54);
+    EXPECT_EQ(DayStemBranchIndex(1949, 10, 1), 0);
+    EXPECT_EQ(YearStemBranchIndex(2024, 2, 3), 39);
+    EXPECT_EQ(YearStemBranchIndex(2024, 2, 4), 40);
+}
+
+// The sectional terms (even term numbers from 小寒) of 1901..2100 as the reference
+// data gives them, so the test does not lean on the term table it checks.
+std::set<GregorianDay> ReferenceSectionalTermDays(std::set<GregorianDay>& springStarts) {
+    std::ifstream in(CHN_DATA_DIR "/solar_terms_1901_2100.tsv");
+    std::string line, name, date;
+    std::getline(in, line);
+    std::set<GregorianDay> days;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        int year = 0, term = 0;
+        fields >> year >> term >> name >> date;
+        if (term % 2 != 0) continue;
+        days.insert(GregorianDay::Parse(date));
+        if (term == 2) springStarts.insert(GregorianDay::Parse(date));
+    }
+    return days;
+}
+
+TEST(StemsBranches, ChangeExactlyOnTheSectionalTerms) {
+    std::set<GregorianDay> springStarts;
+    const std::set<GregorianDay> sectional = ReferenceSectionalTermDays(springStarts);
+    ASSERT_EQ(sectional.size(), 200u * 12);
+    GregorianDay day{1901, 1, 1};
+    int year = lunar::YearStemBranchIndex(day.year, day.month, day.day);
+    int month = lunar::MonthStemBranchIndex(day.year, day.month, day.day);
+    for (day = day.Next(); day.year <= 2100; day = day.Next()) {
+        SCOPED_TRACE(day.Text());
+        const int nextYear = lunar::YearStemBranchIndex(day.year, day.month, day.day);
+        const int nextMonth = lunar::MonthStemBranchIndex(day.year, day.month, day.day);
+        ASSERT_EQ(nextYear, springStarts.count(day) ? (year + 1) % 60 : year);
+        ASSERT_EQ(nextMonth, sectional.count(day) ? (month + 1) % 60 : month);
+        year = nextYear;
+        month = nextMonth;
+    }
+}
+
+TEST(StemsBranches, CyclesRunOnThroughTheWholeRange) {
+    // Years <= 0 continue the cycles: no jump at year 0 or anywhere else.
+    GregorianDay day{lunar::kFirstYear, 1, 1};
+    int yearIndex = lunar::YearStemBranchIndex(day.year, day.month, day.day);
+    int monthIndex = lunar::MonthStemBranchIndex(day.year, day.month, day.day);
+    int dayIndex = lunar::DayStemBranchIndex(day.year, day.month, day.day);
+    int yearChanges = 0, monthChanges = 0;
+    for (day = day.Next(); day.year <= lunar::kLastYear; day = day.Next()) {
+        const int y = lunar::YearStemBranchIndex(day.year, day.month, day.day);
+        const int m = lunar::MonthStemBranchIndex(day.year, day.month, day.day);
+        const int d = lunar::DayStemBranchIndex(day.year, day.month, day.day);
+        ASSERT_TRUE(y == yearIndex || y == (yearIndex + 1) % 60) << day.Text();
+        ASSERT_TRUE(m == monthIndex || m == (monthIndex + 1) % 60) << day.Text();
+        ASSERT_EQ(d, (dayIndex + 1) % 60) << day.Text();
+        yearChanges += y != yearIndex;
+        monthChanges += m != monthIndex;
+        yearIndex = y, monthIndex = m, dayIndex = d;
+    }
+    const int years = lunar::kLastYear - lunar::kFirstYear + 1;
+    EXPECT_EQ(yearChanges, years);
+    EXPECT_EQ(monthChanges, 12 * years);
+    // Year 4 (from its 立春) was 甲子; year 0 was 庚申 and year -849 辛亥.
+    EXPECT_EQ(lunar::YearStemBranchIndex(4, 6, 1), 0);
+    EXPECT_EQ(lunar::StemBranchName(lunar::YearStemBranchIndex(0, 6, 1)), "庚申");
+    EXPECT_EQ(lunar::StemBranchName(lunar::YearStemBranchIndex(-849, 6, 1)), "辛亥");
+}
+
+TEST(StemsBranches, UncoveredDatesGiveMinusOne) {
+    const int bad[][3] = {{-850, 12, 31}, {2101, 1, 1}, {INT_MIN, 1, 1}, {INT_MAX, 1, 1}, {2024, 0, 1},
+                          {2024, 13, 1},  {2024, 1, 0},  {2024, 1, 32},   {2023, 2, 29},   {2024, INT_MIN, 1}};
+    for (const auto& t : bad) {
+        SCOPED_TRACE(std::to_string(t[0]) + "-" + std::to_string(t[1]) + "-" + std::to_string(t[2]));
+        EXPECT_EQ(lunar::YearStemBranchIndex(t[0], t[1], t[2]), -1);
+        EXPECT_EQ(lunar::MonthStemBranchIndex(t[0], t[1], t[2]), -1);
+        EXPECT_EQ(lunar::DayStemBranchIndex(t[0], t[1], t[2]), -1);
+    }
+}
+
+TEST(StemsBranches, Animals) {
+    const std::pair<int, const char*> cases[] = {{2023, "兔"}, {2024, "龙"}, {2020, "鼠"}, {4, "鼠"},
+                                                 {3, "猪"},    {0, "猴"},    {-849, "猪"}, {-850, "狗"}};
+    for (const auto& [year, name] : cases) EXPECT_EQ(lunar::AnimalName(lunar::AnimalIndex(year)), name) << year;
+    for (int year : {INT_MIN, INT_MIN + 1, INT_MAX, -1}) {
+        const int index = lunar::AnimalIndex(year);
+        EXPECT_TRUE(index >= 0 && index < 12) << year;
+    }
+}
+
+TEST(StemsBranches, ConstellationBoundaries) {
+    struct Case {
+        int month, day;
+        const char* name;
+    };
+    const Case cases[] = {
+        {12, 22, "摩羯"}, {12, 31, "摩羯"}, {1, 1, "摩羯"},   {1, 19, "摩羯"}, {1, 20, "宝瓶"},
+        {2, 18, "宝瓶"},  {2, 19, "双鱼"},  {2, 29, "双鱼"},  {3, 20, "双鱼"}, {3, 21, "白羊"},
+        {4, 20, "白羊"},  {4, 21, "金牛"},  {5, 20, "金牛"},  {5, 21, "双子"}, {6, 21, "双子"},
+        {6, 22, "巨蟹"},  {7, 22, "巨蟹"},  {7, 23, "狮子"},  {8, 22, "狮子"}, {8, 23, "处女"},
+        {9, 22, "处女"},  {9, 23, "天秤"},  {10, 22, "天秤"}, {10, 23, "天蝎"}, {11, 22, "天蝎"},
+        {11, 23, "射手"}, {12, 21, "射手"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lunar::ConstellationName(lunar::ConstellationIndex(c.month, c.day)), c.name)
+            << c.month << "-" << c.day;
+    const int noDate[][2] = {{0, 10}, {13, 1}, {1, 0}, {12, 32}, {2, 30}, {4, 31}, {-1, 5}, {INT_MAX, INT_MAX}};
+    for (const auto& t : noDate) {
+        EXPECT_EQ(lunar::ConstellationIndex(t[0], t[1]), -1) << t[0] << "-" << t[1];
+        EXPECT_TRUE(lunar::ConstellationName(lunar::ConstellationIndex(t[0], t[1])).empty());
+    }
+}
+
+TEST(SolarTerms, TermDatesOf2024) {
+    struct Case {
+        int term, month, day;
+    };
+    const Case cases[] = {{0, 1, 6}, {2, 2, 4}, {23, 12, 21}};
+    for (const Case& c : cases) {
+        int month = 0, day = 0;
+        ASSERT_TRUE(lunar::SolarTermDate(2024, c.term, month, day)) << c.term;
+        EXPECT_EQ(month, c.month) << c.term;
+        EXPECT_EQ(day, c.day) << c.term;
+    }
+    int month = 0, day = 0;
+    EXPECT_FALSE(lunar::SolarTermDate(2024, -1, month, day));
+    EXPECT_FALSE(lunar::SolarTermDate(2024, 24, month, day));
+}
+
+}  // namespace
