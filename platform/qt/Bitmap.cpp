@@ -1,0 +1,88 @@
+#include "platform/qt/Bitmap.h"
+
+#include <algorithm>
+
+#include <QPainter>
+
+#include "platform/qt/Canvas.h"
+
+TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>(this)) {}
+
+TBitmap::~TBitmap()
+{
+    FinishPainting();
+}
+
+QImage::Format TBitmap::QtFormat(TPixelFormat format)
+{
+    return format == pf24bit ? QImage::Format_BGR888 : QImage::Format_RGB32;
+}
+
+void TBitmap::FinishPainting() const
+{
+    FCanvas->EndPainting();
+}
+
+void TBitmap::SetSize(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == FWidth && height == FHeight) return;
+    FinishPainting();
+    QImage resized;
+    if (width > 0 && height > 0) {
+        resized = QImage(width, height, QtFormat(FPixelFormat));
+        if (resized.isNull()) {  // out of memory: an empty bitmap rather than a broken one
+            width = height = 0;
+        } else {
+            resized.fill(Qt::white);
+            CopyOverlap(FImage, resized);
+        }
+    }
+    FWidth = width;
+    FHeight = height;
+    FImage = std::move(resized);
+}
+
+void TBitmap::CopyOverlap(const QImage& from, QImage& to)
+{
+    const int width = std::min(from.width(), to.width());
+    const int height = std::min(from.height(), to.height());
+    if (width <= 0 || height <= 0) return;
+    const int bytes = width * to.depth() / 8;
+    for (int y = 0; y < height; ++y) std::copy_n(from.constScanLine(y), bytes, to.scanLine(y));
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat format)
+{
+    if (format == FPixelFormat) return;
+    FinishPainting();
+    FPixelFormat = format;
+    if (!FImage.isNull()) FImage.convertTo(QtFormat(format));
+}
+
+std::uint8_t* TBitmap::ScanLine(int y)
+{
+    if (y < 0 || y >= FHeight || FImage.isNull()) return nullptr;
+    FinishPainting();
+    return FImage.scanLine(y);
+}
+
+const std::uint8_t* TBitmap::ScanLine(int y) const
+{
+    if (y < 0 || y >= FHeight || FImage.isNull()) return nullptr;
+    FinishPainting();
+    return FImage.constScanLine(y);
+}
+
+QImage& TBitmap::Image()
+{
+    FinishPainting();
+    return FImage;
+}
+
+const QImage& TBitmap::Image() const
+{
+    FinishPainting();
+    return FImage;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// TBitmap: an off-screen picture the control composes its drawing in. pfDevice keeps
+// the pixels in the fastest format for painting; pf24bit keeps them as scan lines of
+// blue, green, red bytes (QImage::Format_BGR888), which pixel arithmetic reads and
+// writes directly.
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+
+class TCanvas;
+
+enum TPixelFormat { pfDevice, pf24bit };
+
+class TBitmap {
+public:
+    TBitmap();
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    // Keeps the pixels that still fit (top-left anchored); new pixels are white.
+    // Negative sizes count as 0; a size too large to hold counts as 0 × 0.
+    void SetSize(int width, int height);
+    void SetWidth(int width) { SetSize(width, Height()); }
+    void SetHeight(int height) { SetSize(Width(), height); }
+
+    TPixelFormat PixelFormat() const { return FPixelFormat; }
+    // Converts the pixels already there; switching to the same format does nothing.
+    void SetPixelFormat(TPixelFormat format);
+
+    // The bytes of row y (pf24bit: 3 per pixel, blue, green, red). Any painting in
+    // progress is finished first, so the bytes are current. Null for a row outside 0..Height-1.
+    std::uint8_t* ScanLine(int y);
+    const std::uint8_t* ScanLine(int y) const;
+
+    TCanvas* Canvas() { return FCanvas.get(); }
+
+    // The pixels as an image, painting in progress finished. Writing to it is allowed
+    // (the canvas starts a new painter on its next use).
+    QImage& Image();
+    const QImage& Image() const;
+
+private:
+    friend class TCanvas;  // paints into FImage without finishing itself
+
+    void FinishPainting() const;
+    static QImage::Format QtFormat(TPixelFormat format);
+    static void CopyOverlap(const QImage& from, QImage& to);
+
+    // A bitmap may be 0 pixels wide and some pixels high; its image is then null.
+    int FWidth = 0;
+    int FHeight = 0;
+    QImage FImage;
+    TPixelFormat FPixelFormat = pfDevice;
+    std::unique_ptr<TCanvas> FCanvas;
+};

@@ -1,0 +1,174 @@
+#include "platform/qt/Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+#include "platform/qt/Bitmap.h"
+#include "platform/qt/DrawTextLines.h"
+#include "platform/qt/QtColor.h"
+
+int PointsToPixels(int points)
+{
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+TCanvas::TCanvas(TBitmap* bitmap) : FBitmap(bitmap) {}
+
+TCanvas::TCanvas(QPainter* painter) : FPainter(painter) {}
+
+TCanvas::~TCanvas()
+{
+    EndPainting();
+}
+
+QPainter* TCanvas::Painter()
+{
+    if (!FBitmap) return FPainter;
+    if (FOwnPainter) return FOwnPainter.get();
+    if (FBitmap->FImage.isNull()) return nullptr;
+    FOwnPainter = std::make_unique<QPainter>(&FBitmap->FImage);
+    return FOwnPainter.get();
+}
+
+void TCanvas::EndPainting()
+{
+    FOwnPainter.reset();
+}
+
+void TCanvas::FillSpan(const QRect& rect, TColor color)
+{
+    if (rect.isEmpty()) return;
+    if (QPainter* painter = Painter()) painter->fillRect(rect, ToQColor(color));
+}
+
+void TCanvas::FillRect(const QRect& rect)
+{
+    if (Brush.Style == bsSolid) FillSpan(rect, Brush.Color);
+}
+
+void TCanvas::Rectangle(const QRect& rect)
+{
+    const QRect box = rect.normalized();
+    const int pen = Pen.Style == psClear ? 0 : std::max(Pen.Width, 1);
+    FillRect(box.adjusted(pen, pen, -pen, -pen));
+    if (pen == 0) return;
+    FillSpan(QRect(box.left(), box.top(), box.width(), pen), Pen.Color);
+    FillSpan(QRect(box.left(), box.bottom() - pen + 1, box.width(), pen), Pen.Color);
+    FillSpan(QRect(box.left(), box.top(), pen, box.height()), Pen.Color);
+    FillSpan(QRect(box.right() - pen + 1, box.top(), pen, box.height()), Pen.Color);
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const QPoint from = FPenPos;
+    FPenPos = QPoint(x, y);
+    if (Pen.Style == psClear || from == FPenPos) return;
+    const int width = std::max(Pen.Width, 1);
+    // Straight lines, the only ones the calendar draws, are exact spans without the
+    // end point; others go to the painter.
+    if (from.y() == y) {
+        const int left = x > from.x() ? from.x() : x + 1;
+        FillSpan(QRect(left, y - (width - 1) / 2, std::abs(x - from.x()), width), Pen.Color);
+    } else if (from.x() == x) {
+        const int top = y > from.y() ? from.y() : y + 1;
+        FillSpan(QRect(x - (width - 1) / 2, top, width, std::abs(y - from.y())), Pen.Color);
+    } else if (QPainter* painter = Painter()) {
+        painter->setPen(QPen(ToQColor(Pen.Color), width, Qt::SolidLine, Qt::FlatCap));
+        painter->drawLine(from, FPenPos);
+    }
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
+{
+    if (&bitmap == FBitmap) return;
+    DrawImage(x, y, bitmap.Image());
+}
+
+void TCanvas::DrawImage(int x, int y, const QImage& image)
+{
+    if (image.isNull()) return;
+    if (QPainter* painter = Painter()) painter->drawImage(QPoint(x, y), image);
+}
+
+void TCanvas::StretchDraw(const QRect& rect, const QImage& image)
+{
+    if (image.isNull() || rect.isEmpty()) return;
+    if (QPainter* painter = Painter()) painter->drawImage(rect, image);
+}
+
+void TCanvas::CopyRect(const QRect& rect, TCanvas& source, const QRect& sourceRect)
+{
+    if (&source == this || !source.FBitmap || rect.isEmpty() || sourceRect.isEmpty()) return;
+    const QImage& image = source.FBitmap->Image();
+    if (image.isNull()) return;
+    if (QPainter* painter = Painter()) painter->drawImage(rect, image, sourceRect);
+}
+
+TColor TCanvas::Pixels(int x, int y)
+{
+    if (!FBitmap) return -1;
+    const QImage& image = FBitmap->Image();
+    if (!image.valid(x, y)) return -1;
+    const QRgb rgb = image.pixel(x, y);
+    return static_cast<TColor>(RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+}
+
+const QFontMetricsF& TCanvas::Metrics()
+{
+    if (!FMetricsFont || !(*FMetricsFont == Font.Font)) {
+        FMetricsFont = Font.Font;
+        FMetrics.emplace(Font.Font);
+    }
+    return *FMetrics;
+}
+
+int TCanvas::DrawText(const QString& text, const QRect& rect, unsigned flags)
+{
+    const QFontMetricsF& metrics = Metrics();
+    const int lineHeight = static_cast<int>(std::ceil(metrics.height()));
+    const QStringList lines = DrawTextLines(text, rect.width(), flags, metrics);
+    const int textHeight = lineHeight * static_cast<int>(lines.size());
+    const bool clip = !(flags & DT_NOCLIP);
+    QPainter* painter = Painter();
+    if (!painter || text.isEmpty() || (clip && rect.isEmpty())) return textHeight;
+
+    // The vertical flags act on a single line only.
+    int top = rect.top();
+    if (flags & DT_SINGLELINE) {
+        if (flags & DT_BOTTOM)
+            top = rect.top() + rect.height() - lineHeight;
+        else if (flags & DT_VCENTER)
+            top = rect.top() + (rect.height() - lineHeight) / 2;
+    }
+
+    // Clipping costs a painter state change; most texts lie inside their rectangle.
+    bool clipped = false;
+    const auto clipIfOutside = [&](const QRect& box) {
+        if (clip && !clipped && !rect.contains(box)) {
+            painter->save();
+            painter->setClipRect(rect, Qt::IntersectClip);
+            clipped = true;
+        }
+    };
+
+    painter->setFont(Font.Font);
+    painter->setPen(ToQColor(Font.Color));
+    const int ascent = static_cast<int>(std::lround(metrics.ascent()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(line)));
+        int left = rect.left();
+        if (flags & DT_CENTER)
+            left = rect.left() + (rect.width() - width) / 2;
+        else if (flags & DT_RIGHT)
+            left = rect.left() + rect.width() - width;
+        const QRect box(left, top + static_cast<int>(i) * lineHeight, width, lineHeight);
+        clipIfOutside(box);
+        if (Brush.Style == bsSolid) painter->fillRect(box, ToQColor(Brush.Color));
+        painter->drawText(QPoint(left, box.top() + ascent), line);
+    }
+    if (clipped) painter->restore();
+    return textHeight;
+}
