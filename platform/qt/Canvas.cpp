@@ -9,11 +9,6 @@
 #include "platform/qt/DrawTextLines.h"
 #include "platform/qt/QtColor.h"
 
-int PointsToPixels(int points)
-{
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
-}
-
 TCanvas::TCanvas(TBitmap* bitmap) : FBitmap(bitmap) {}
 
 TCanvas::TCanvas(QPainter* painter) : FPainter(painter) {}

@@ -61,10 +61,6 @@ struct TFont {
     int Charset = DEFAULT_CHARSET;
 };
 
-// Font sizes are given in points on a 96 dpi screen; fonts are set in pixels so the
-// drawing looks the same at any resolution.
-int PointsToPixels(int points);
-
 inline QRect RectLTRB(int left, int top, int right, int bottom)
 {
     return QRect(left, top, right - left, bottom - top);
