@@ -20,8 +20,9 @@
 // - 夏, 商 and 西周 follow the 夏商周断代工程 chronology: 夏 from 前2070, 商 from 前1600,
 //   盘庚's move to 殷 in 前1300, 武丁 from 前1250, 帝乙 from 前1101, 帝辛 from
 //   前1075, 西周 from 前1046, with the reigns of the 西周 kings as it gives them.
-//   The single reigns of 夏 and of 商 before 盘庚 are the traditional counts, fitted
-//   between those fixed points; they are legend rather than record. From 共和
+//   The single reigns of 夏 and of 商 before 盘庚 are the traditional counts (for 夏
+//   those of 皇极经世, with 禹's 45 years and 桀 shortened to fit the 470 years),
+//   fitted between those fixed points; they are legend rather than record. From 共和
 //   (前841) on the years are firm.
 // - Personal names of the 夏 and 商 kings are left empty: the sources disagree.
 // - Parallel dynasties stand one block after the other; a year covered by two
@@ -39,18 +40,18 @@ const std::array<const char*, kEraTableRows> EraTable = {
     "-1986,13,0,夏,仲康,,仲康",
     "-1973,28,0,夏,相,,相",
     "-1945,40,0,夏,寒浞,,寒浞",
-    "-1905,21,0,夏,少康,,少康",
-    "-1884,17,0,夏,杼,,杼",
-    "-1867,26,0,夏,槐,,槐",
-    "-1841,18,0,夏,芒,,芒",
-    "-1823,16,0,夏,泄,,泄",
-    "-1807,59,0,夏,不降,,不降",
-    "-1748,18,0,夏,扃,,扃",
-    "-1730,21,0,夏,廑,,廑",
-    "-1709,31,0,夏,孔甲,,孔甲",
-    "-1678,11,0,夏,皋,,皋",
-    "-1667,19,0,夏,发,,发",
-    "-1648,49,0,夏,桀,,桀",
+    "-1905,22,0,夏,少康,,少康",
+    "-1883,17,0,夏,杼,,杼",
+    "-1866,26,0,夏,槐,,槐",
+    "-1840,18,0,夏,芒,,芒",
+    "-1822,16,0,夏,泄,,泄",
+    "-1806,59,0,夏,不降,,不降",
+    "-1747,21,0,夏,扃,,扃",
+    "-1726,21,0,夏,廑,,廑",
+    "-1705,31,0,夏,孔甲,,孔甲",
+    "-1674,11,0,夏,皋,,皋",
+    "-1663,19,0,夏,发,,发",
+    "-1644,45,0,夏,桀,,桀",
 
     // 商 (前1600 to 前1046), kings by reign.
     "-1599,13,0,商,汤,,汤",
