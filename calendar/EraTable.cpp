@@ -24,7 +24,9 @@
 //   those of 皇极经世, with 禹's 45 years and 桀 shortened to fit the 470 years),
 //   fitted between those fixed points; they are legend rather than record. From 共和
 //   (前841) on the years are firm.
-// - Personal names of the 夏 and 商 kings are left empty: the sources disagree.
+// - Personal names of the 夏 and 商 kings are left empty: the sources disagree. Where
+//   a ruler is known by his name alone (王莽) or the rule had no single ruler (共和),
+//   that name stands as the title and the personal name is empty.
 // - Parallel dynasties stand one block after the other; a year covered by two
 //   blocks finds the block listed first, so the main line (南朝 before 北朝, 南宋
 //   before 元) is continuous and the parallel blocks complete the record.
@@ -185,9 +187,9 @@ const std::array<const char*, kEraTableRows> EraTable = {
     "8,1,0,西汉,孺子,刘婴,初始",
 
     // 新 (9 to 23).
-    "9,5,0,新,新帝,王莽,始建国",
-    "14,6,0,新,新帝,王莽,天凤",
-    "20,4,0,新,新帝,王莽,地皇",
+    "9,5,0,新,王莽,,始建国",
+    "14,6,0,新,王莽,,天凤",
+    "20,4,0,新,王莽,,地皇",
 
     // 西汉: the restored 汉 of 更始帝 (23 to 25).
     "23,3,0,西汉,更始帝,刘玄,更始",

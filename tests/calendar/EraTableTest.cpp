@@ -1,6 +1,7 @@
 // The era table's shape: row format, the order of the dynasty blocks, the seams
 // where parallel dynasties fall back in time, and the years every row answers for.
 #include "calendar/EraTable.h"
+#include "calendar/ChnCalendarUse.h"
 
 #include <gtest/gtest.h>
 
@@ -57,23 +58,6 @@ size_t GbkWidth(std::string_view utf8) {
         else if ((c & 0xC0) != 0x80) width += 2;  // lead byte of a multi-byte character
     }
     return width;
-}
-
-// The era text of a year as the table answers it: the first row whose range (its
-// start up to the next row's start) holds the year; its year number counts on
-// from the years the era had already run.
-std::string EraTextOf(int year) {
-    if (year < -2069 || year >= 1949) return {};
-    static const auto rows = AllRows();
-    for (size_t i = 0; i + 1 < rows.size(); ++i) {
-        const EraRow& r = rows[i];
-        if (r.start <= year && year < rows[i + 1].start) {
-            const int n = year - r.start + 1 + r.yearsAlreadyRun;
-            return "[" + r.dynasty + "]" + r.ruler + " " + r.personalName + " " + r.era +
-                   (n == 1 ? std::string("元") : std::to_string(n)) + "年";
-        }
-    }
-    return {};
 }
 
 TEST(EraTable, EveryRowHasSevenFieldsWithoutBlanksAndFitsTheWidth) {
@@ -136,7 +120,7 @@ TEST(EraTable, StartYearFallsBackOnlyAtTheSixSeams) {
 
 TEST(EraTable, EveryYearBeforeTheLastRowFindsAnEra) {
     for (int year = -2069; year <= 1948; ++year)
-        EXPECT_FALSE(EraTextOf(year).empty()) << year;
+        EXPECT_FALSE(GetEraText(year).empty()) << year;
 }
 
 // An era kept by a new ruler or restored (乾化 in 913, 显德 in 959) repeats the era name
@@ -172,6 +156,7 @@ TEST(EraTable, YearsGiveTheirHistoricalEras) {
         {-220, "[秦]始皇帝 嬴政 始皇26年"},
         {-139, "[西汉]武帝 刘彻 建元元年"},
         {1, "[西汉]平帝 刘衎 元始元年"},
+        {9, "[新]王莽  始建国元年"},
         {220, "[三国-魏]文帝 曹丕 黄初元年"},
         {587, "[隋]文帝 杨坚 开皇7年"},
         {690, "[武周]则天皇帝 武曌 天授元年"},
@@ -189,7 +174,7 @@ TEST(EraTable, YearsGiveTheirHistoricalEras) {
         {1949, ""},
         {2024, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(EraTextOf(c.year), c.text) << c.year;
+    for (const auto& c : cases) EXPECT_EQ(GetEraText(c.year), c.text) << c.year;
 }
 
 }  // namespace
