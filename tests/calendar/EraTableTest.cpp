@@ -123,6 +123,25 @@ TEST(EraTable, EveryYearBeforeTheLastRowFindsAnEra) {
         EXPECT_FALSE(GetEraText(year).empty()) << year;
 }
 
+// The row a year finds: the first whose range, from its start up to the next row's
+// start, holds the year.
+const EraRow* RowOfYear(const std::vector<EraRow>& rows, int year) {
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        if (rows[i].start <= year && year < rows[i + 1].start) return &rows[i];
+    return nullptr;
+}
+
+// A row missing from the main line, or a start year mistyped, would stretch the row
+// before it past the years its era really ran.
+TEST(EraTable, NoYearIsCountedBeyondTheYearsItsEraRan) {
+    const auto rows = AllRows();
+    for (int year = -2069; year <= 1948; ++year) {
+        const EraRow* row = RowOfYear(rows, year);
+        ASSERT_NE(row, nullptr) << year;
+        EXPECT_LE(year - row->start + 1, row->years) << year << " " << row->era;
+    }
+}
+
 // An era kept by a new ruler or restored (乾化 in 913, 显德 in 959) repeats the era name
 // of a row a few years before it, and its count runs on from that row. Era names
 // reused by later dynasties lie much further apart.
