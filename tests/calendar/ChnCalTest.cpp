@@ -1,0 +1,208 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calendar/ChnCalendarUse.h"
+
+namespace {
+
+// Every text of the object in one line, so that two objects compare at once and a
+// failure shows them all.
+std::string AllTexts(const TChnCal& cal) {
+    return std::to_string(cal.FLunarYear) + " " + std::to_string(cal.FLunarMonth) + " " + cal.FLunarYearText +
+           "|" + cal.FLunarMonthText + "|" + cal.FLunarDayText + "|" + cal.FYearStemBranch + "|" +
+           cal.FMonthStemBranch + "|" + cal.FDayStemBranch + "|" + cal.FAnimal + "|" + cal.FConstellation + "|" +
+           cal.FHoliday + "|" + cal.FLunarHoliday + "|" + cal.FSolarTerm + "|" + cal.FEraText;
+}
+
+TChnCal CalOn(int year, int month, int day) {
+    TChnCal cal;
+    cal.SetDate(EncodeDate(year, month, day));
+    return cal;
+}
+
+struct WholeDayCase {
+    int year, month, day;
+    std::string expected;  // AllTexts
+};
+
+TEST(TChnCal, FillsEveryFactOfADay) {
+    const WholeDayCase cases[] = {
+        {2024, 2, 10, "2024 1 2024|正月|初一|甲辰|丙寅|甲辰|龙|宝瓶||春节||"},
+        {2024, 2, 4, "2023 12 2023|腊月|廿五|甲辰|丙寅|戊戌|兔|宝瓶|||立春|"},
+        {2009, 9, 4, "2009 7 2009|七月|十六|己丑|壬申|壬子|牛|处女||||"},
+        {2024, 10, 1, "2024 8 2024|八月|廿九|甲辰|癸酉|戊戌|龙|天秤|国庆节|||"},
+        {1488, 3, 1, "1488 1 1488|闰正|初九|戊申|甲寅|甲戌|猴|双鱼||||[明]孝宗 朱祐樘 弘治元年"},
+    };
+    for (const WholeDayCase& c : cases) {
+        EXPECT_EQ(AllTexts(CalOn(c.year, c.month, c.day)), c.expected) << c.year << '-' << c.month << '-' << c.day;
+    }
+}
+
+struct TextCase {
+    int year, month, day;
+    std::string expected;
+};
+
+TEST(TChnCal, LunarMonthTexts) {
+    const TextCase cases[] = {
+        {2024, 2, 10, "正月"}, {2024, 12, 1, "冬月"}, {2024, 12, 31, "腊月"},
+        {2020, 5, 22, "四月"}, {2020, 5, 23, "闰四"}, {2023, 3, 22, "闰二"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(CalOn(c.year, c.month, c.day).FLunarMonthText, c.expected) << c.year << '-' << c.month << '-' << c.day;
+    }
+}
+
+TEST(TChnCal, LunarDayTexts) {
+    const TextCase cases[] = {
+        {2024, 2, 10, "初一"}, {2024, 2, 19, "初十"}, {2024, 2, 20, "十一"}, {2024, 2, 29, "二十"},
+        {2024, 3, 1, "廿一"},  {2024, 2, 9, "三十"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(CalOn(c.year, c.month, c.day).FLunarDayText, c.expected) << c.year << '-' << c.month << '-' << c.day;
+    }
+}
+
+TEST(TChnCal, Constellations) {
+    const TextCase cases[] = {
+        {2024, 3, 21, "白羊"}, {2024, 3, 20, "双鱼"}, {2024, 12, 22, "摩羯"},
+        {2024, 1, 19, "摩羯"}, {2024, 1, 20, "宝瓶"}, {2024, 2, 29, "双鱼"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(CalOn(c.year, c.month, c.day).FConstellation, c.expected) << c.year << '-' << c.month << '-' << c.day;
+    }
+}
+
+TEST(TChnCal, DayStemsBranches) {
+    const TextCase cases[] = {
+        {2000, 1, 1, "戊午"}, {2000, 1, 2, "己未"}, {1949, 10, 1, "甲子"}, {1949, 9, 30, "癸亥"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(CalOn(c.year, c.month, c.day).FDayStemBranch, c.expected) << c.year << '-' << c.month << '-' << c.day;
+    }
+}
+
+TEST(TChnCal, DateOutsideTheCalendarChangesOnlyTheDate) {
+    TChnCal cal;
+    cal.SetDate(EncodeDate(2024, 1, 1));
+    const std::string before = AllTexts(cal);
+    const double outside[] = {EncodeDate(2101, 1, 1), EncodeDate(-850, 12, 31), -1e300, 1e300, 1e18,
+                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+    for (double date : outside) {
+        cal.SetDate(date);
+        EXPECT_EQ(cal.FDate, date);
+        EXPECT_EQ(AllTexts(cal), before) << date;
+    }
+    cal.SetDate(std::nan(""));
+    EXPECT_TRUE(std::isnan(cal.FDate));
+    EXPECT_EQ(AllTexts(cal), before);
+}
+
+TEST(TChnCal, NewObjectKeepsEmptyTextsForADateOutsideTheCalendar) {
+    TChnCal cal;
+    cal.SetDate(EncodeDate(2101, 1, 1));
+    EXPECT_EQ(AllTexts(cal), "0 0 |||||||||||");
+}
+
+// Lunar year 0 (1 BC) is a year like any other: the first date set fills its texts.
+TEST(TChnCal, LunarYearZeroIsFilled) {
+    const TChnCal cal = CalOn(0, 6, 1);
+    EXPECT_EQ(cal.FLunarYear, 0);
+    EXPECT_EQ(cal.FLunarYearText, "0");
+    EXPECT_EQ(cal.FAnimal, "猴");
+    EXPECT_FALSE(cal.FYearStemBranch.empty());
+}
+
+// The texts of a year or a month have boundaries of their own, which fall inside a
+// lunar year or month; whatever the date set before, each text belongs to the new date.
+struct BoundaryCase {
+    const char* what;
+    int year, month, day;       // a date before the boundary
+    std::string TChnCal::*text;
+    std::string before, after;  // the text on that date and on the next day
+};
+
+TEST(TChnCal, TextsFollowTheirOwnBoundariesInsideALunarYearOrMonth) {
+    const BoundaryCase cases[] = {
+        {"立春 inside lunar year 2023", 2024, 2, 3, &TChnCal::FYearStemBranch, "癸卯", "甲辰"},
+        {"惊蛰 inside 正月 of 2024", 2024, 3, 4, &TChnCal::FMonthStemBranch, "丙寅", "丁卯"},
+        {"a leap fourth month after the fourth", 2020, 5, 22, &TChnCal::FLunarMonthText, "四月", "闰四"},
+        {"a leap eleventh month after the eleventh", 2033, 12, 21, &TChnCal::FLunarMonthText, "冬月", "闰冬"},
+        {"1 January inside lunar year 1911", 1911, 12, 31, &TChnCal::FEraText, "", "[近、现代]中华民国  民国元年"},
+    };
+    for (const BoundaryCase& c : cases) {
+        const TDateTime date = EncodeDate(c.year, c.month, c.day);
+        TChnCal cal;
+        cal.SetDate(date);
+        if (!c.before.empty()) {
+            EXPECT_EQ(cal.*c.text, c.before) << c.what;
+        }
+        cal.SetDate(date + 1);
+        EXPECT_EQ(cal.*c.text, c.after) << c.what << ", forward";
+        cal.SetDate(date);
+        EXPECT_EQ(cal.*c.text, CalOn(c.year, c.month, c.day).*c.text) << c.what << ", back";
+        if (!c.before.empty()) {
+            EXPECT_EQ(cal.*c.text, c.before) << c.what << ", back";
+        }
+    }
+}
+
+// Whatever the order of the dates set, one object gives the facts a new object gives
+// for the same date: forward and backward over years with every kind of boundary
+// (a leap month, 立春 before and after the new year, a leap twelfth month, 民国).
+TEST(TChnCal, FactsDoNotDependOnTheDatesSetBefore) {
+    const int ranges[][2] = {{1911, 1913}, {2019, 2025}, {2033, 2034}, {-96, -95}};
+    for (const auto& range : ranges) {
+        const TDateTime first = EncodeDate(range[0], 1, 1);
+        const TDateTime last = EncodeDate(range[1], 12, 31);
+        TChnCal forward, backward;
+        for (TDateTime date = first; date <= last; date += 1) {
+            TChnCal fresh;
+            fresh.SetDate(date);
+            forward.SetDate(date);
+            ASSERT_EQ(AllTexts(forward), AllTexts(fresh)) << FormatYYYYMMDD(date) << " forward";
+            const TDateTime mirrored = last - (date - first);
+            fresh = TChnCal();
+            fresh.SetDate(mirrored);
+            backward.SetDate(mirrored);
+            ASSERT_EQ(AllTexts(backward), AllTexts(fresh)) << FormatYYYYMMDD(mirrored) << " backward";
+        }
+    }
+}
+
+// The time of day plays no part.
+TEST(TChnCal, TimeOfDayIsIgnored) {
+    EXPECT_EQ(AllTexts(CalOn(2024, 2, 9)), [] {
+        TChnCal cal;
+        cal.SetDate(EncodeDate(2024, 2, 9) + 0.99);
+        return AllTexts(cal);
+    }());
+}
+
+TEST(LunarMonthNames, TwelveNames) {
+    const char* expected[] = {"正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "冬", "腊"};
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_STREQ(LunarMonthNames[month], expected[month - 1]);
+    }
+}
+
+TEST(GetLunarDate, SplitsTheDateAndFailsOutsideTheCalendar) {
+    int year = -1, month = -1, day = -1;
+    bool leap = false;
+    ASSERT_TRUE(GetLunarDate(EncodeDate(2020, 6, 1), year, month, day, leap));
+    EXPECT_EQ(year, 2020);
+    EXPECT_EQ(month, 4);
+    EXPECT_EQ(day, 10);
+    EXPECT_TRUE(leap);
+    for (double date : {EncodeDate(2101, 1, 1), std::nan(""), 1e300}) {
+        year = month = day = -1;
+        EXPECT_FALSE(GetLunarDate(date, year, month, day, leap));
+        EXPECT_EQ(year, -1);
+    }
+}
+
+}  // namespace
