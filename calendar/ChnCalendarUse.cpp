@@ -59,9 +59,37 @@ void TChnCal::SetDate(TDateTime ADate) {
     if (!TryDecodeDate(ADate, year, month, day) || !lunar::GregorianToLunar(year, month, day, lunarDate)) {
         return;  // outside the calendar: the texts keep describing the last date that was inside
     }
+    RefreshTermMonth(year, month);
     SetYearFacts(year, month, day, lunarDate.year);
     SetMonthFacts(year, month, day, lunarDate.month, lunarDate.leap);
     SetDayFacts(year, month, day, lunarDate.month, lunarDate.day);
+}
+
+void TChnCal::RefreshTermMonth(int AYear, int AMonth) {
+    if (FTermMonth.Year == AYear && FTermMonth.Terms.month == AMonth) {
+        return;
+    }
+    FTermMonth.Year = AYear;
+    FTermMonth.Terms = day_facts::MonthTermsOf(AYear, AMonth);
+    const int termDay = FTermMonth.Terms.sectionalDay;
+    if (termDay == 0) {
+        return;  // (never in this calendar) each day is looked up on its own
+    }
+    FTermMonth.YearStemBranch[0] = lunar::YearStemBranchIndex(AYear, AMonth, 1);
+    FTermMonth.YearStemBranch[1] = lunar::YearStemBranchIndex(AYear, AMonth, termDay);
+    FTermMonth.MonthStemBranch[0] = lunar::MonthStemBranchIndex(AYear, AMonth, 1);
+    FTermMonth.MonthStemBranch[1] = lunar::MonthStemBranchIndex(AYear, AMonth, termDay);
+}
+
+// The stems-branches index of ADay in the month last refreshed, by the side of the
+// sectional term it lies on.
+int TChnCal::TermMonthIndex(const int (&AIndex)[2], int (*ALookUp)(int, int, int), int AYear, int AMonth,
+                            int ADay) const {
+    const int termDay = FTermMonth.Terms.sectionalDay;
+    if (termDay == 0) {
+        return ALookUp(AYear, AMonth, ADay);
+    }
+    return AIndex[ADay >= termDay ? 1 : 0];
 }
 
 // The year's texts have different boundaries: the lunar year text and the animal
@@ -73,7 +101,9 @@ void TChnCal::SetYearFacts(int AYear, int AMonth, int ADay, int ALunarYear) {
         FLunarYearText = std::to_string(ALunarYear);
         FAnimal = lunar::AnimalName(lunar::AnimalIndex(ALunarYear));
     }
-    RefreshIfChanged(FYearStemBranchKey, lunar::YearStemBranchIndex(AYear, AMonth, ADay), FYearStemBranch,
+    RefreshIfChanged(FYearStemBranchKey,
+                     TermMonthIndex(FTermMonth.YearStemBranch, lunar::YearStemBranchIndex, AYear, AMonth, ADay),
+                     FYearStemBranch,
                      StemBranchText);
     RefreshIfChanged(FEraYearKey, AYear, FEraText, GetEraText);
 }
@@ -87,7 +117,9 @@ void TChnCal::SetMonthFacts(int AYear, int AMonth, int ADay, int ALunarMonth, bo
         FLunarMonthKey = monthKey;
         FLunarMonthText = LunarMonthText(ALunarMonth, AIsLeap);
     }
-    RefreshIfChanged(FMonthStemBranchKey, lunar::MonthStemBranchIndex(AYear, AMonth, ADay), FMonthStemBranch,
+    RefreshIfChanged(FMonthStemBranchKey,
+                     TermMonthIndex(FTermMonth.MonthStemBranch, lunar::MonthStemBranchIndex, AYear, AMonth, ADay),
+                     FMonthStemBranch,
                      StemBranchText);
 }
 
@@ -97,5 +129,5 @@ void TChnCal::SetDayFacts(int AYear, int AMonth, int ADay, int ALunarMonth, int 
     FConstellation = lunar::ConstellationName(lunar::ConstellationIndex(AMonth, ADay));
     FHoliday = day_facts::HolidayOn(AYear, AMonth, ADay);
     FLunarHoliday = day_facts::LunarHolidayOn(ALunarMonth, ALunarDay, AYear, AMonth, ADay);
-    FSolarTerm = day_facts::SolarTermOn(AYear, AMonth, ADay);
+    FSolarTerm = day_facts::SolarTermOn(FTermMonth.Terms, ADay);
 }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "calendar/DayFacts.h"
 #include "platform/DateRoutines.h"
 
 class TChnCal {
@@ -42,6 +43,18 @@ private:
     int FLunarMonthKey = kNoKey;       // 2 * lunar month + leap flag behind FLunarMonthText
     int FEraYearKey = kNoKey;          // Gregorian year behind FEraText
 
+    // The Gregorian month last set: its solar terms, and the stems-branches of the
+    // year and the month before its sectional term and from it on. They change on
+    // that day only, so consecutive days of a month need no new look-up.
+    struct TTermMonth {
+        int Year = kNoKey;
+        day_facts::MonthTerms Terms;
+        int YearStemBranch[2] = {-1, -1};   // [0] before the sectional term, [1] from it on
+        int MonthStemBranch[2] = {-1, -1};
+    } FTermMonth;
+
+    void RefreshTermMonth(int AYear, int AMonth);
+    int TermMonthIndex(const int (&AIndex)[2], int (*ALookUp)(int, int, int), int AYear, int AMonth, int ADay) const;
     void SetYearFacts(int AYear, int AMonth, int ADay, int ALunarYear);
     void SetMonthFacts(int AYear, int AMonth, int ADay, int ALunarMonth, bool AIsLeap);
     void SetDayFacts(int AYear, int AMonth, int ADay, int ALunarMonth, int ALunarDay);

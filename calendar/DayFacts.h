@@ -13,7 +13,19 @@ std::string_view HolidayOn(int year, int month, int day);
 // (year, month, day); 除夕 needs that date to know whether the next day is 正月初一.
 std::string_view LunarHolidayOn(int lunarMonth, int lunarDay, int year, int month, int day);
 
-// Name of the solar term that falls on the date, else empty.
-std::string_view SolarTermOn(int year, int month, int day);
+// The two solar terms of Gregorian month M: term 2M - 2, the sectional term (小寒,
+// 立春, 惊蛰, ...) on which the stems-branches of the month (and on 立春 of the year)
+// change, and term 2M - 1 (大寒, 雨水, ...). A day is 0 when the term falls outside
+// the month or the year outside the calendar.
+struct MonthTerms {
+    int month = 0;
+    int sectionalDay = 0;
+    int principalDay = 0;
+};
+
+MonthTerms MonthTermsOf(int year, int month);
+
+// Name of the solar term that falls on `day` of the terms' month, else empty.
+std::string_view SolarTermOn(const MonthTerms& terms, int day);
 
 }  // namespace day_facts

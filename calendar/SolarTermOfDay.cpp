@@ -8,10 +8,10 @@
 
 namespace {
 
-// True when term `term` (numbered from 小寒) of `year` falls on (month, day).
-bool TermFallsOn(int year, int term, int month, int day) {
+// The day of term `term` (numbered from 小寒) of `year` if it falls in `month`, else 0.
+int TermDayIn(int year, int month, int term) {
     int termMonth = 0, termDay = 0;
-    return lunar::SolarTermDate(year, term, termMonth, termDay) && termMonth == month && termDay == day;
+    return lunar::SolarTermDate(year, term, termMonth, termDay) && termMonth == month ? termDay : 0;
 }
 
 // Term numbers count from 小寒, names from 立春.
@@ -23,16 +23,22 @@ std::string_view TermName(int term) {
 
 namespace day_facts {
 
-// Every Gregorian month holds two terms: numbers 2M - 2 and 2M - 1 (小寒 and 大寒 in
-// January, 立春 and 雨水 in February, ...).
-std::string_view SolarTermOn(int year, int month, int day) {
+MonthTerms MonthTermsOf(int year, int month) {
     if (month < 1 || month > 12) {
         return {};
     }
-    for (int term = 2 * month - 2; term <= 2 * month - 1; ++term) {
-        if (TermFallsOn(year, term, month, day)) {
-            return TermName(term);
-        }
+    return {month, TermDayIn(year, month, 2 * month - 2), TermDayIn(year, month, 2 * month - 1)};
+}
+
+std::string_view SolarTermOn(const MonthTerms& terms, int day) {
+    if (day == 0) {
+        return {};
+    }
+    if (day == terms.sectionalDay) {
+        return TermName(2 * terms.month - 2);
+    }
+    if (day == terms.principalDay) {
+        return TermName(2 * terms.month - 1);
     }
     return {};
 }
@@ -44,5 +50,5 @@ std::string GetSolarTerm(TDateTime ADate) {
     if (!TryDecodeDate(ADate, year, month, day)) {
         return {};
     }
-    return std::string(day_facts::SolarTermOn(year, month, day));
+    return std::string(day_facts::SolarTermOn(day_facts::MonthTermsOf(year, month), day));
 }

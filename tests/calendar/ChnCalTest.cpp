@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "calendar/ChnCalendarUse.h"
+#include "lunar/Names.h"
+#include "lunar/StemsBranches.h"
 
 namespace {
 
@@ -170,6 +172,24 @@ TEST(TChnCal, FactsDoNotDependOnTheDatesSetBefore) {
             fresh.SetDate(mirrored);
             backward.SetDate(mirrored);
             ASSERT_EQ(AllTexts(backward), AllTexts(fresh)) << FormatYYYYMMDD(mirrored) << " backward";
+        }
+    }
+}
+
+// One object set day by day (as a month refill sets it) keeps the stems-branches of
+// year and month that the calendar arithmetic gives for each single day.
+TEST(TChnCal, StemsBranchesOfYearAndMonthFollowTheArithmeticDayByDay) {
+    const int ranges[][2] = {{-849, -845}, {1900, 2100}};
+    for (const auto& range : ranges) {
+        TChnCal cal;
+        for (TDateTime date = EncodeDate(range[0], 1, 1); date <= EncodeDate(range[1], 12, 31); date += 1) {
+            cal.SetDate(date);
+            int year = 0, month = 0, day = 0;
+            DecodeDate(date, year, month, day);
+            ASSERT_EQ(cal.FYearStemBranch, lunar::StemBranchName(lunar::YearStemBranchIndex(year, month, day)))
+                << FormatYYYYMMDD(date);
+            ASSERT_EQ(cal.FMonthStemBranch, lunar::StemBranchName(lunar::MonthStemBranchIndex(year, month, day)))
+                << FormatYYYYMMDD(date);
         }
     }
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The lower line of a day in a month view: the lunar day; on the first day of a
+// lunar month the month's name instead; a Gregorian festival before those, a solar
+// term before that, a lunar festival before everything.
+#include <string>
+
+#include "calendar/ChnCalendarUse.h"
+
+enum class TDayCellTextKind { LunarDay, LunarMonth, Holiday, SolarTerm, LunarHoliday };
+
+struct TDayCellText {
+    std::string Text;
+    TDayCellTextKind Kind = TDayCellTextKind::LunarDay;
+};
+
+// The lower line for the date last set on ACal.
+TDayCellText DayCellText(const TChnCal& ACal);
