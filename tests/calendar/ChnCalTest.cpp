@@ -45,45 +45,28 @@ TEST(TChnCal, FillsEveryFactOfADay) {
 
 struct TextCase {
     int year, month, day;
+    std::string TChnCal::*text;
     std::string expected;
 };
 
-TEST(TChnCal, LunarMonthTexts) {
+TEST(TChnCal, MonthDayConstellationAndDayStemsBranchTexts) {
+    const auto month = &TChnCal::FLunarMonthText;
+    const auto day = &TChnCal::FLunarDayText;
+    const auto constellation = &TChnCal::FConstellation;
+    const auto dayStemBranch = &TChnCal::FDayStemBranch;
     const TextCase cases[] = {
-        {2024, 2, 10, "正月"}, {2024, 12, 1, "冬月"}, {2024, 12, 31, "腊月"},
-        {2020, 5, 22, "四月"}, {2020, 5, 23, "闰四"}, {2023, 3, 22, "闰二"},
+        {2024, 2, 10, month, "正月"}, {2024, 12, 1, month, "冬月"}, {2024, 12, 31, month, "腊月"},
+        {2020, 5, 22, month, "四月"}, {2020, 5, 23, month, "闰四"}, {2023, 3, 22, month, "闰二"},
+        {2024, 2, 10, day, "初一"},   {2024, 2, 19, day, "初十"},   {2024, 2, 20, day, "十一"},
+        {2024, 2, 29, day, "二十"},   {2024, 3, 1, day, "廿一"},    {2024, 2, 9, day, "三十"},
+        {2024, 3, 21, constellation, "白羊"}, {2024, 3, 20, constellation, "双鱼"},
+        {2024, 12, 22, constellation, "摩羯"}, {2024, 1, 19, constellation, "摩羯"},
+        {2024, 1, 20, constellation, "宝瓶"}, {2024, 2, 29, constellation, "双鱼"},
+        {2000, 1, 1, dayStemBranch, "戊午"}, {2000, 1, 2, dayStemBranch, "己未"},
+        {1949, 10, 1, dayStemBranch, "甲子"}, {1949, 9, 30, dayStemBranch, "癸亥"},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(CalOn(c.year, c.month, c.day).FLunarMonthText, c.expected) << c.year << '-' << c.month << '-' << c.day;
-    }
-}
-
-TEST(TChnCal, LunarDayTexts) {
-    const TextCase cases[] = {
-        {2024, 2, 10, "初一"}, {2024, 2, 19, "初十"}, {2024, 2, 20, "十一"}, {2024, 2, 29, "二十"},
-        {2024, 3, 1, "廿一"},  {2024, 2, 9, "三十"},
-    };
-    for (const TextCase& c : cases) {
-        EXPECT_EQ(CalOn(c.year, c.month, c.day).FLunarDayText, c.expected) << c.year << '-' << c.month << '-' << c.day;
-    }
-}
-
-TEST(TChnCal, Constellations) {
-    const TextCase cases[] = {
-        {2024, 3, 21, "白羊"}, {2024, 3, 20, "双鱼"}, {2024, 12, 22, "摩羯"},
-        {2024, 1, 19, "摩羯"}, {2024, 1, 20, "宝瓶"}, {2024, 2, 29, "双鱼"},
-    };
-    for (const TextCase& c : cases) {
-        EXPECT_EQ(CalOn(c.year, c.month, c.day).FConstellation, c.expected) << c.year << '-' << c.month << '-' << c.day;
-    }
-}
-
-TEST(TChnCal, DayStemsBranches) {
-    const TextCase cases[] = {
-        {2000, 1, 1, "戊午"}, {2000, 1, 2, "己未"}, {1949, 10, 1, "甲子"}, {1949, 9, 30, "癸亥"},
-    };
-    for (const TextCase& c : cases) {
-        EXPECT_EQ(CalOn(c.year, c.month, c.day).FDayStemBranch, c.expected) << c.year << '-' << c.month << '-' << c.day;
+        EXPECT_EQ(CalOn(c.year, c.month, c.day).*c.text, c.expected) << c.year << '-' << c.month << '-' << c.day;
     }
 }
 
