@@ -1,6 +1,7 @@
 #include "platform/qt/Bitmap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QPainter>
 
@@ -58,7 +59,9 @@ void TBitmap::SetPixelFormat(TPixelFormat format)
     if (format == FPixelFormat) return;
     FinishPainting();
     FPixelFormat = format;
-    if (!FImage.isNull()) FImage.convertTo(QtFormat(format));
+    // A new image, not an in-place conversion: an image keeps the paint engine of its
+    // first painter, set up for the old format.
+    if (!FImage.isNull()) FImage = std::as_const(FImage).convertToFormat(QtFormat(format));
 }
 
 std::uint8_t* TBitmap::ScanLine(int y)

@@ -79,3 +79,20 @@ TEST(Bitmap, OddSizesAndRowsOutsideAreHarmless)
         EXPECT_EQ(bitmap.Canvas()->Pixels(s.expectedWidth, 0), -1);
     }
 }
+
+TEST(Bitmap, PaintingAfterAFormatSwitchWritesTheNewFormat)
+{
+    // A bitmap painted on, switched to 24 bits, then painted on again (as the backdrop
+    // is at every render after the first blend).
+    TBitmap bitmap;
+    bitmap.SetSize(3, 1);
+    Fill(bitmap, clWhite);
+    bitmap.SetPixelFormat(pf24bit);
+    Fill(bitmap, 0x030201);
+    const std::uint8_t* row = bitmap.ScanLine(0);
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(row[3 * x], 3);
+        EXPECT_EQ(row[3 * x + 1], 2);
+        EXPECT_EQ(row[3 * x + 2], 1);
+    }
+}
