@@ -1,0 +1,345 @@
+#include "platform/qt/ControlBase.h"
+
+#include <QChildEvent>
+#include <QCoreApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/EventGuard.h"
+#include "platform/qt/MouseState.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/qt/QtColor.h"
+
+TCustomControl::TCustomControl(QWidget* parent) : QWidget(parent)
+{
+    TLoadingScope::Register(this);
+}
+
+TCustomControl::~TCustomControl() = default;
+
+// Window creation ----------------------------------------------------------------------
+
+void TCustomControl::HandleNeeded()
+{
+    if (m_handleAllocated)
+        return;
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* control = qobject_cast<TCustomControl*>(ancestor)) {
+            control->HandleNeeded(); // creates its own ancestors first
+            break;
+        }
+    }
+    if (m_handleAllocated) // the ancestor's CreateWnd may have needed ours already
+        return;
+    // Marked before CreateWnd runs, so that CreateWnd can itself read client sizes
+    // (its own and its children's) without starting over.
+    m_handleAllocated = true;
+    CreateWnd();
+}
+
+int TCustomControl::ClientWidth()
+{
+    HandleNeeded();
+    return width();
+}
+
+int TCustomControl::ClientHeight()
+{
+    HandleNeeded();
+    return height();
+}
+
+QRect TCustomControl::ClientRect()
+{
+    HandleNeeded();
+    return rect();
+}
+
+void TCustomControl::SetBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, qMax(0, width), qMax(0, height));
+    DeliverPendingResize();
+}
+
+// Qt holds back the resize of a hidden widget until it is shown; a control that has
+// its window hears of its new size at once, as a windowed control would.
+void TCustomControl::DeliverPendingResize()
+{
+    if (!m_handleAllocated || !testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent resize(size(), QSize());
+    QCoreApplication::sendEvent(this, &resize);
+}
+
+// Painting -------------------------------------------------------------------------------
+
+void TCustomControl::Invalidate()
+{
+    update();
+}
+
+void TCustomControl::Repaint()
+{
+    repaint();
+}
+
+void TCustomControl::SetColor(TColor color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    Invalidate();
+}
+
+void TCustomControl::SetPopupMenu(TPopupMenu* menu)
+{
+    m_popupMenu = menu;
+}
+
+void TCustomControl::Paint()
+{
+    m_painter->fillRect(rect(), ToQColor(m_color));
+}
+
+void TCustomControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_painter = &painter;
+    RunGuarded([this] { Paint(); });
+    m_painter = nullptr;
+}
+
+// Messages ---------------------------------------------------------------------------------
+
+void TCustomControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_handleAllocated)
+        RunGuarded([this] { WMSize(); });
+}
+
+void TCustomControl::showEvent(QShowEvent* event)
+{
+    RunGuarded([this] { HandleNeeded(); });
+    QWidget::showEvent(event);
+}
+
+void TCustomControl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        RunGuarded([this] { CMFontChanged(); });
+}
+
+void TCustomControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Coming back to the window is not entering the control.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason
+        && OnEnter)
+        RunGuarded([this] { OnEnter(this); });
+}
+
+void TCustomControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason
+        && OnExit)
+        RunGuarded([this] { OnExit(this); });
+}
+
+// Mouse leave --------------------------------------------------------------------------------
+//
+// The pointer leaves the control when Qt sends the control a Leave: it went from
+// the control (or any of its children) to somewhere outside. It also leaves the
+// control's children: a child's Leave is reported at once. When that child's Leave
+// goes outside the control, Qt follows it with the control's own Leave in the same
+// dispatch (children first); that one is then not reported a second time.
+
+bool TCustomControl::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        WatchChild(static_cast<QChildEvent*>(event)->child());
+        break;
+    case QEvent::ChildRemoved:
+        UnwatchChild(static_cast<QChildEvent*>(event)->child());
+        break;
+    case QEvent::Enter:
+        m_leaveReported = false;
+        break;
+    case QEvent::Leave:
+        if (m_leaveReported)
+            m_leaveReported = false;
+        else
+            RaiseMouseLeave();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool TCustomControl::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        WatchChild(static_cast<QChildEvent*>(event)->child());
+        break;
+    case QEvent::ChildRemoved:
+        UnwatchChild(static_cast<QChildEvent*>(event)->child());
+        break;
+    case QEvent::Leave: {
+        const auto* child = qobject_cast<QWidget*>(watched);
+        if (child && !child->isWindow())
+            ChildLeft();
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCustomControl::ChildLeft()
+{
+    RaiseMouseLeave();
+    const bool pointerOutside = !rect().contains(mapFromGlobal(QCursor::pos()));
+    if (pointerOutside)
+        m_leaveReported = true;
+}
+
+void TCustomControl::RaiseMouseLeave()
+{
+    RunGuarded([this] { CMMouseLeave(); });
+}
+
+void TCustomControl::WatchChild(QObject* child)
+{
+    child->installEventFilter(this);
+    for (QObject* grandChild : child->children())
+        WatchChild(grandChild);
+}
+
+void TCustomControl::UnwatchChild(QObject* child)
+{
+    child->removeEventFilter(this);
+    for (QObject* grandChild : child->children())
+        UnwatchChild(grandChild);
+}
+
+// Mouse ---------------------------------------------------------------------------------------
+
+void TCustomControl::Click()
+{
+    if (OnClick)
+        RunGuarded([this] { OnClick(this); });
+}
+
+void TCustomControl::DblClick()
+{
+    if (OnDblClick)
+        RunGuarded([this] { OnDblClick(this); });
+}
+
+void TCustomControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (OnMouseDown)
+        RunGuarded([&] { OnMouseDown(this, button, shift, x, y); });
+}
+
+void TCustomControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (OnMouseUp)
+        RunGuarded([&] { OnMouseUp(this, button, shift, x, y); });
+}
+
+void TCustomControl::MouseMove(TShiftState shift, int x, int y)
+{
+    if (OnMouseMove)
+        RunGuarded([&] { OnMouseMove(this, shift, x, y); });
+}
+
+void TCustomControl::mousePressEvent(QMouseEvent* event)
+{
+    const TMouseButton button = MouseButtonOf(event->button());
+    if (button == mbLeft)
+        m_leftPressed = true;
+    const QPoint at = event->position().toPoint();
+    MouseDown(button, ShiftStateOf(event), at.x(), at.y());
+}
+
+void TCustomControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const TMouseButton button = MouseButtonOf(event->button());
+    if (button == mbLeft)
+        DblClick();
+    const QPoint at = event->position().toPoint();
+    MouseDown(button, ShiftStateOf(event) | ssDouble, at.x(), at.y());
+}
+
+void TCustomControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    const TMouseButton button = MouseButtonOf(event->button());
+    const QPoint at = event->position().toPoint();
+    if (button == mbLeft) {
+        const bool clicked = m_leftPressed && rect().contains(at);
+        m_leftPressed = false;
+        if (clicked)
+            Click();
+    }
+    if (button == mbRight && rect().contains(at))
+        PopUpAt(m_popupMenu, this, event->globalPosition().toPoint());
+    MouseUp(button, ShiftStateOf(event), at.x(), at.y());
+}
+
+void TCustomControl::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    MouseMove(ShiftStateOf(event), at.x(), at.y());
+}
+
+void TCustomControl::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right click opens the menu on its release (above); the menu key opens it at
+    // the control's corner.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        PopUpAt(m_popupMenu, this, mapToGlobal(QPoint(0, 0)));
+    event->accept();
+}
+
+// Loading ---------------------------------------------------------------------------------------
+
+namespace {
+TLoadingScope* outermostScope = nullptr;
+}
+
+TLoadingScope::TLoadingScope()
+{
+    if (!outermostScope)
+        outermostScope = this;
+}
+
+TLoadingScope::~TLoadingScope()
+{
+    if (outermostScope != this)
+        return;
+    outermostScope = nullptr;
+    for (const QPointer<TCustomControl>& control : m_controls)
+        if (control)
+            control->m_componentState &= ~TComponentState(csLoading);
+    for (const QPointer<TCustomControl>& control : m_controls)
+        if (control)
+            RunGuarded([&] { control->Loaded(); });
+}
+
+void TLoadingScope::Register(TCustomControl* control)
+{
+    if (!outermostScope)
+        return;
+    control->m_componentState |= csLoading;
+    outermostScope->m_controls.emplace_back(control);
+}

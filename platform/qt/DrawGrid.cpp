@@ -1,0 +1,434 @@
+#include "platform/qt/DrawGrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/qt/EventGuard.h"
+#include "platform/qt/MouseState.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/qt/QtColor.h"
+
+namespace {
+
+// A stored size as laid out: nothing below zero, and nothing so large that
+// coordinates could overflow (no screen is that large anyway).
+constexpr long long MaxExtent = 1 << 24;
+
+long long Extent(int size)
+{
+    return std::clamp<long long>(size, 0, MaxExtent);
+}
+
+// The start of cell index on an axis of the given sizes.
+long long Start(const std::vector<int>& sizes, int index)
+{
+    long long start = 0;
+    for (int i = 0; i < index; ++i)
+        start += Extent(sizes[static_cast<std::size_t>(i)]);
+    return start;
+}
+
+// The cell of an axis that holds position, or -1 before the first or after the last.
+int CellAt(const std::vector<int>& sizes, long long position)
+{
+    if (position < 0)
+        return -1;
+    long long end = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        end += Extent(sizes[i]);
+        if (position < end)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The last cell at or after first that ends within length, or first - 1 if none.
+int LastFullyVisible(const std::vector<int>& sizes, int first, long long length)
+{
+    long long end = Start(sizes, first);
+    int last = first - 1;
+    for (std::size_t i = static_cast<std::size_t>(first); i < sizes.size(); ++i) {
+        end += Extent(sizes[i]);
+        if (end > length)
+            break;
+        last = static_cast<int>(i);
+    }
+    return last;
+}
+
+int ToCoordinate(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, -MaxExtent, 64 * MaxExtent));
+}
+
+} // namespace
+
+TDrawGrid::TDrawGrid(QWidget* parent)
+    : TCustomControl(parent), m_colWidths(5, 64), m_rowHeights(5, 24)
+{
+    resize(320, 120);
+    SetColor(clWindow);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+TDrawGrid::~TDrawGrid() = default;
+
+// Shape ------------------------------------------------------------------------------------
+
+void TDrawGrid::SetColCount(int count)
+{
+    count = std::clamp(count, 1, MaxCount);
+    m_colWidths.resize(static_cast<std::size_t>(count), m_defaultColWidth);
+    m_fixedCols = std::min(m_fixedCols, count - 1);
+    m_current.X = std::min(m_current.X, count - 1);
+    Invalidate();
+}
+
+void TDrawGrid::SetRowCount(int count)
+{
+    count = std::clamp(count, 1, MaxCount);
+    m_rowHeights.resize(static_cast<std::size_t>(count), m_defaultRowHeight);
+    m_fixedRows = std::min(m_fixedRows, count - 1);
+    m_current.Y = std::min(m_current.Y, count - 1);
+    Invalidate();
+}
+
+void TDrawGrid::SetFixedCols(int count)
+{
+    m_fixedCols = std::clamp(count, 0, ColCount() - 1);
+    m_current.X = std::max(m_current.X, m_fixedCols);
+    Invalidate();
+}
+
+void TDrawGrid::SetFixedRows(int count)
+{
+    m_fixedRows = std::clamp(count, 0, RowCount() - 1);
+    m_current.Y = std::max(m_current.Y, m_fixedRows);
+    Invalidate();
+}
+
+void TDrawGrid::SetDefaultColWidth(int width)
+{
+    m_defaultColWidth = width;
+    std::fill(m_colWidths.begin(), m_colWidths.end(), width);
+    Invalidate();
+}
+
+void TDrawGrid::SetDefaultRowHeight(int height)
+{
+    m_defaultRowHeight = height;
+    std::fill(m_rowHeights.begin(), m_rowHeights.end(), height);
+    Invalidate();
+}
+
+int TDrawGrid::ColWidths(int col) const
+{
+    return col >= 0 && col < ColCount() ? m_colWidths[static_cast<std::size_t>(col)] : 0;
+}
+
+int TDrawGrid::RowHeights(int row) const
+{
+    return row >= 0 && row < RowCount() ? m_rowHeights[static_cast<std::size_t>(row)] : 0;
+}
+
+void TDrawGrid::SetColWidths(int col, int width)
+{
+    if (col < 0 || col >= ColCount() || m_colWidths[static_cast<std::size_t>(col)] == width)
+        return;
+    m_colWidths[static_cast<std::size_t>(col)] = width;
+    Invalidate();
+}
+
+void TDrawGrid::SetRowHeights(int row, int height)
+{
+    if (row < 0 || row >= RowCount() || m_rowHeights[static_cast<std::size_t>(row)] == height)
+        return;
+    m_rowHeights[static_cast<std::size_t>(row)] = height;
+    Invalidate();
+}
+
+// Geometry ----------------------------------------------------------------------------------
+
+bool TDrawGrid::IsInside(int col, int row) const
+{
+    return col >= 0 && col < ColCount() && row >= 0 && row < RowCount();
+}
+
+bool TDrawGrid::IsSelectable(int col, int row) const
+{
+    return IsInside(col, row) && col >= m_fixedCols && row >= m_fixedRows;
+}
+
+QRect TDrawGrid::CellRect(int col, int row) const
+{
+    if (!IsInside(col, row))
+        return {};
+    return {ToCoordinate(Start(m_colWidths, col)), ToCoordinate(Start(m_rowHeights, row)),
+            ToCoordinate(Extent(ColWidths(col))), ToCoordinate(Extent(RowHeights(row)))};
+}
+
+TGridCoord TDrawGrid::MouseCoord(int x, int y) const
+{
+    return {CellAt(m_colWidths, x), CellAt(m_rowHeights, y)};
+}
+
+void TDrawGrid::MouseToCell(int x, int y, int& col, int& row) const
+{
+    const TGridCoord cell = MouseCoord(x, y);
+    col = cell.X;
+    row = cell.Y;
+}
+
+int TDrawGrid::LastFullyVisibleCol() const
+{
+    return LastFullyVisible(m_colWidths, m_fixedCols, width());
+}
+
+int TDrawGrid::LastFullyVisibleRow() const
+{
+    return LastFullyVisible(m_rowHeights, m_fixedRows, height());
+}
+
+// Current cell ---------------------------------------------------------------------------------
+
+void TDrawGrid::SetCol(int col)
+{
+    if (col != m_current.X && IsInside(col, m_current.Y))
+        FocusCell(col, m_current.Y);
+}
+
+void TDrawGrid::SetRow(int row)
+{
+    if (row != m_current.Y && IsInside(m_current.X, row))
+        FocusCell(m_current.X, row);
+}
+
+bool TDrawGrid::MoveCurrent(int col, int row)
+{
+    if (!IsInside(col, row))
+        return false;
+    bool canSelect = true;
+    if (OnSelectCell)
+        OnSelectCell(this, col, row, canSelect);
+    if (!canSelect)
+        return false;
+    InvalidateCell(m_current.X, m_current.Y);
+    m_current = {col, row};
+    InvalidateCell(col, row);
+    return true;
+}
+
+void TDrawGrid::FocusCell(int col, int row)
+{
+    MoveCurrent(col, row);
+    Click();
+}
+
+void TDrawGrid::InvalidateCell(int col, int row)
+{
+    update(CellRect(col, row));
+}
+
+// Painting ---------------------------------------------------------------------------------------
+
+bool TDrawGrid::HasGridFocus() const
+{
+    // The window's focus control, whether or not the window is active.
+    return window()->focusWidget() == this;
+}
+
+TGridDrawState TDrawGrid::DrawStateOf(int col, int row) const
+{
+    TGridDrawState state;
+    if (col < m_fixedCols || row < m_fixedRows)
+        return gdFixed;
+    if (col == m_current.X && row == m_current.Y) {
+        state |= gdSelected;
+        if (HasGridFocus())
+            state |= gdFocused;
+    }
+    return state;
+}
+
+void TDrawGrid::Paint()
+{
+    QPainter& painter = *Painter();
+    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
+    long long top = 0;
+    for (int row = 0; row < RowCount() && top <= area.bottom(); ++row) {
+        const long long rowHeight = Extent(RowHeights(row));
+        if (rowHeight > 0 && top + rowHeight > area.top()) {
+            long long left = 0;
+            for (int col = 0; col < ColCount() && left <= area.right(); ++col) {
+                const long long colWidth = Extent(ColWidths(col));
+                if (colWidth > 0 && left + colWidth > area.left() && OnDrawCell) {
+                    const QRect cell(ToCoordinate(left), ToCoordinate(top), ToCoordinate(colWidth),
+                                     ToCoordinate(rowHeight));
+                    OnDrawCell(this, col, row, cell, DrawStateOf(col, row));
+                }
+                left += colWidth;
+            }
+        }
+        top += rowHeight;
+    }
+    FillBeyondCells(painter);
+}
+
+// The grid draws no cell itself, but the client area beyond the cells is its own.
+void TDrawGrid::FillBeyondCells(QPainter& painter) const
+{
+    const long long cellsWidth = Start(m_colWidths, ColCount());
+    const long long cellsHeight = Start(m_rowHeights, RowCount());
+    const QColor background = ToQColor(Color());
+    if (cellsWidth < width())
+        painter.fillRect(QRect(ToCoordinate(cellsWidth), 0, width(), ToCoordinate(std::min<long long>(cellsHeight, height()))),
+                         background);
+    if (cellsHeight < height())
+        painter.fillRect(QRect(0, ToCoordinate(cellsHeight), width(), height()), background);
+}
+
+// Mouse --------------------------------------------------------------------------------------------
+
+void TDrawGrid::mousePressEvent(QMouseEvent* event)
+{
+    RunGuarded([&] {
+        const QPoint at = event->position().toPoint();
+        if (!ComponentState().testFlag(csDesigning))
+            setFocus(Qt::MouseFocusReason);
+        if (event->button() == Qt::LeftButton)
+            PressCell(at);
+        MouseDown(MouseButtonOf(event->button()), ShiftStateOf(event), at.x(), at.y());
+    });
+}
+
+// A left press on a cell that can become current asks for it and starts a drag.
+void TDrawGrid::PressCell(const QPoint& point)
+{
+    const TGridCoord hit = MouseCoord(point.x(), point.y());
+    if (!IsSelectable(hit.X, hit.Y))
+        return;
+    MoveCurrent(hit.X, hit.Y);
+    m_selecting = true;
+    m_dragCell = hit;
+}
+
+void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click moves nothing; it reports the double
+    // click and the press.
+    if (!ComponentState().testFlag(csDesigning))
+        setFocus(Qt::MouseFocusReason);
+    TCustomControl::mouseDoubleClickEvent(event);
+}
+
+void TDrawGrid::DragTo(const QPoint& point)
+{
+    const TGridCoord hit = MouseCoord(point.x(), point.y());
+    if (hit == m_dragCell)
+        return;
+    m_dragCell = hit;
+    const bool current = hit.X == m_current.X && hit.Y == m_current.Y;
+    if (IsSelectable(hit.X, hit.Y) && !current)
+        MoveCurrent(hit.X, hit.Y);
+}
+
+void TDrawGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    RunGuarded([&] {
+        const QPoint at = event->position().toPoint();
+        if (m_selecting && event->buttons().testFlag(Qt::LeftButton))
+            DragTo(at);
+        MouseMove(ShiftStateOf(event), at.x(), at.y());
+    });
+}
+
+void TDrawGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    RunGuarded([&] {
+        const QPoint at = event->position().toPoint();
+        const TMouseButton button = MouseButtonOf(event->button());
+        if (button == mbLeft && m_selecting) {
+            m_selecting = false;
+            DragTo(at);
+            Click();
+        }
+        if (button == mbRight && rect().contains(at))
+            PopUpAt(PopupMenu(), this, event->globalPosition().toPoint());
+        MouseUp(button, ShiftStateOf(event), at.x(), at.y());
+    });
+}
+
+// Keyboard --------------------------------------------------------------------------------------------
+
+std::optional<TGridCoord> TDrawGrid::KeyTarget(int key, Qt::KeyboardModifiers modifiers) const
+{
+    TGridCoord target = m_current;
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const int pageCols = std::max(1, LastFullyVisibleCol() - m_fixedCols);
+    const int pageRows = std::max(1, LastFullyVisibleRow() - m_fixedRows);
+    switch (key) {
+    case Qt::Key_Up:
+        if (ctrl)
+            return std::nullopt; // scrolls a scrolling grid; moves nothing
+        --target.Y;
+        break;
+    case Qt::Key_Down:
+        if (ctrl)
+            return std::nullopt;
+        ++target.Y;
+        break;
+    case Qt::Key_Left:
+        target.X -= ctrl ? pageCols : 1;
+        break;
+    case Qt::Key_Right:
+        target.X += ctrl ? pageCols : 1;
+        break;
+    case Qt::Key_PageUp:
+        target.Y = ctrl ? m_fixedRows : target.Y - pageRows;
+        break;
+    case Qt::Key_PageDown:
+        target.Y = ctrl ? LastFullyVisibleRow() : target.Y + pageRows;
+        break;
+    case Qt::Key_Home:
+        target.X = m_fixedCols;
+        if (ctrl)
+            target.Y = m_fixedRows;
+        break;
+    case Qt::Key_End:
+        target.X = ColCount() - 1;
+        if (ctrl)
+            target.Y = RowCount() - 1;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return target;
+}
+
+void TDrawGrid::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<TGridCoord> target = KeyTarget(event->key(), event->modifiers());
+    if (!target) {
+        TCustomControl::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const int col = std::clamp(target->X, m_fixedCols, ColCount() - 1);
+    const int row = std::clamp(target->Y, m_fixedRows, RowCount() - 1);
+    if (col != m_current.X || row != m_current.Y)
+        RunGuarded([&] { FocusCell(col, row); });
+}
+
+void TDrawGrid::focusInEvent(QFocusEvent* event)
+{
+    TCustomControl::focusInEvent(event);
+    InvalidateCell(m_current.X, m_current.Y);
+}
+
+void TDrawGrid::focusOutEvent(QFocusEvent* event)
+{
+    TCustomControl::focusOutEvent(event);
+    InvalidateCell(m_current.X, m_current.Y);
+}

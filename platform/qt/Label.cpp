@@ -1,0 +1,187 @@
+#include "platform/qt/Label.h"
+
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/EventGuard.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/qt/QtColor.h"
+
+TLabel::TLabel(QWidget* parent) : QWidget(parent)
+{
+    resize(InitialWidth, InitialHeight);
+}
+
+TLabel::~TLabel() = default;
+
+void TLabel::SetCaption(const QString& caption)
+{
+    if (m_caption == caption)
+        return;
+    m_caption = caption;
+    AdjustBounds();
+    update();
+}
+
+void TLabel::SetAutoSize(bool value)
+{
+    if (m_autoSize == value)
+        return;
+    m_autoSize = value;
+    AdjustBounds();
+}
+
+void TLabel::SetAlignment(TAlignment value)
+{
+    if (m_alignment == value)
+        return;
+    m_alignment = value;
+    update();
+}
+
+void TLabel::SetTransparent(bool value)
+{
+    if (m_transparent == value)
+        return;
+    m_transparent = value;
+    update();
+}
+
+void TLabel::SetShowAccelChar(bool value)
+{
+    if (m_showAccelChar == value)
+        return;
+    m_showAccelChar = value;
+    AdjustBounds();
+    update();
+}
+
+void TLabel::SetFontColor(TColor color)
+{
+    if (m_fontColor == color)
+        return;
+    m_fontColor = color;
+    update();
+}
+
+void TLabel::SetColor(TColor color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    update();
+}
+
+void TLabel::SetPopupMenu(TPopupMenu* menu)
+{
+    m_popupMenu = menu;
+}
+
+// Sizing ----------------------------------------------------------------------------------
+
+int TLabel::TextFlags() const
+{
+    return Qt::TextExpandTabs | (m_showAccelChar ? Qt::TextShowMnemonic : 0);
+}
+
+// An empty caption (or a lone accelerator mark) is measured as one space, so an
+// auto-sized label never collapses to nothing.
+QString TLabel::MeasuredText() const
+{
+    if (m_caption.isEmpty() || (m_showAccelChar && m_caption == QStringLiteral("&")))
+        return m_caption + QLatin1Char(' ');
+    return m_caption;
+}
+
+QSize TLabel::TextExtent() const
+{
+    const QFontMetrics metrics(font());
+    const QStringList lines = MeasuredText().split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) {
+        QString shown = line;
+        shown.remove(QLatin1Char('\r'));
+        width = qMax(width, metrics.size(TextFlags(), shown).width());
+    }
+    return {width, static_cast<int>(lines.size()) * metrics.height()};
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!m_autoSize)
+        return;
+    const QSize extent = TextExtent();
+    int left = x();
+    if (m_alignment == taRightJustify)
+        left += width() - extent.width(); // the right edge stays where it was
+    setGeometry(left, y(), extent.width(), extent.height());
+}
+
+// Painting ------------------------------------------------------------------------------------
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_transparent)
+        painter.fillRect(rect(), ToQColor(m_color));
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? ToQColor(m_fontColor) : ToQColor(clGrayText));
+    int flags = TextFlags() | Qt::AlignTop;
+    switch (m_alignment) {
+    case taLeftJustify:
+        flags |= Qt::AlignLeft;
+        break;
+    case taRightJustify:
+        flags |= Qt::AlignRight;
+        break;
+    case taCenter:
+        flags |= Qt::AlignHCenter;
+        break;
+    }
+    QString shown = m_caption;
+    shown.remove(QLatin1Char('\r'));
+    painter.drawText(rect(), flags, shown);
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        AdjustBounds();
+}
+
+// Mouse ---------------------------------------------------------------------------------------
+
+void TLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = true;
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is not a click of its own.
+    if (event->button() == Qt::LeftButton && OnDblClick)
+        RunGuarded([this] { OnDblClick(this); });
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool inside = rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        const bool clicked = m_leftPressed && inside;
+        m_leftPressed = false;
+        if (clicked && OnClick)
+            RunGuarded([this] { OnClick(this); });
+    } else if (event->button() == Qt::RightButton && inside) {
+        PopUpAt(m_popupMenu, this, event->globalPosition().toPoint());
+    }
+}
+
+void TLabel::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right click opens the menu on its release (above).
+    event->accept();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// TLabel: a line (or lines) of text on its parent. Transparent by default, it draws
+// only its text, in its font and font colour, and with AutoSize (the default) it
+// takes the size of its caption: an empty caption is as wide as one space; a
+// right-aligned label keeps its right edge while its caption changes. "&" marks the
+// next letter as an accelerator ("&&" shows one "&"), as the framework's labels do.
+//
+// A left press and release over it raises OnClick; a right click pops up its
+// PopupMenu at the pointer.
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Color.h"
+#include "platform/qt/ControlEvents.h"
+
+class TPopupMenu;
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TLabel : public QWidget {
+    Q_OBJECT
+
+public:
+    // The size of a new label before anything sizes it.
+    static constexpr int InitialWidth = 65;
+    static constexpr int InitialHeight = 17;
+
+    explicit TLabel(QWidget* parent = nullptr);
+    ~TLabel() override;
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption);
+
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool value);
+    TAlignment Alignment() const { return m_alignment; }
+    void SetAlignment(TAlignment value);
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool value);
+    bool ShowAccelChar() const { return m_showAccelChar; }
+    void SetShowAccelChar(bool value);
+
+    // The font is the widget's font (QWidget::setFont); its colour is kept here.
+    TColor FontColor() const { return m_fontColor; }
+    void SetFontColor(TColor color);
+    // The background, painted only when the label is not transparent.
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color);
+
+    void SetLeft(int left) { move(left, y()); }
+    void SetTop(int top) { move(x(), top); }
+
+    TPopupMenu* PopupMenu() const { return m_popupMenu; }
+    void SetPopupMenu(TPopupMenu* menu);
+
+    // Sizes the label to its caption (what AutoSize does on every change).
+    void AdjustBounds();
+    // The size the caption needs in the current font.
+    QSize TextExtent() const;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    int TextFlags() const;
+    QString MeasuredText() const;
+
+    QString m_caption;
+    bool m_autoSize = true;
+    TAlignment m_alignment = taLeftJustify;
+    bool m_transparent = true;
+    bool m_showAccelChar = true;
+    bool m_leftPressed = false;
+    TColor m_fontColor = clWindowText;
+    TColor m_color = clBtnFace;
+    QPointer<TPopupMenu> m_popupMenu;
+};

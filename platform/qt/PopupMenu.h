@@ -1,0 +1,112 @@
+#pragma once
+// TPopupMenu and TMenuItem: a pop-up menu as a tree of items that code builds and
+// tests can walk. The Qt menu is built from the tree each time the menu pops up.
+//
+// An item has a Caption ("-" makes it a separator), a Name (need not be unique), a
+// Tag, an OnClick handler (called with the item as Sender, after the menu has
+// closed), Enabled, Checked and Default (the default item is shown bold; one per
+// level). Items with items of their own are submenus. Captions are shown as
+// written: "&" is not an accelerator mark, and no accelerator letters are ever
+// added (AutoHotkeys is kept for the stored settings only).
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+#include "platform/qt/ControlEvents.h"
+
+
+#include <QMenu>
+
+enum TMenuAutoFlag { maAutomatic, maManual, maParent };
+
+class TMenuItem : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TMenuItem(QObject* owner = nullptr);
+    ~TMenuItem() override;
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption) { m_caption = caption; }
+    QString Name() const { return objectName(); }
+    void SetName(const QString& name) { setObjectName(name); }
+    int Tag() const { return m_tag; }
+    void SetTag(int tag) { m_tag = tag; }
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool value) { m_enabled = value; }
+    bool Checked() const { return m_checked; }
+    void SetChecked(bool value) { m_checked = value; }
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool value) { m_visible = value; }
+    bool Default() const { return m_default; }
+    // Making an item the default takes the mark from its siblings.
+    void SetDefault(bool value);
+    bool IsLine() const { return m_caption == QStringLiteral("-"); }
+
+    // Sub-items ----------------------------------------------------------------------
+    int Count() const { return static_cast<int>(m_items.size()); }
+    // The item at index; nullptr outside 0..Count()-1.
+    TMenuItem* Items(int index) const;
+    TMenuItem* Parent() const { return m_parent; }
+    // Appends item (taking it from a former parent); the item is owned by this one.
+    void Add(TMenuItem* item);
+    // Deletes every sub-item.
+    void Clear();
+    // The first item of this subtree (this one included) with that name, else nullptr.
+    TMenuItem* Find(const QString& name);
+
+    // Raises OnClick (through RunGuarded).
+    void Click();
+
+    TNotifyEvent OnClick;
+
+private:
+    void Detach(TMenuItem* item);
+
+    QString m_caption;
+    int m_tag = 0;
+    bool m_enabled = true;
+    bool m_checked = false;
+    bool m_visible = true;
+    bool m_default = false;
+    TMenuItem* m_parent = nullptr;
+    std::vector<TMenuItem*> m_items;
+};
+
+class TPopupMenu : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TPopupMenu(QObject* owner = nullptr);
+    ~TPopupMenu() override;
+
+    // The root item, whose sub-items are the menu's entries.
+    TMenuItem* Items() const { return m_items; }
+    TMenuAutoFlag AutoHotkeys() const { return m_autoHotkeys; }
+    void SetAutoHotkeys(TMenuAutoFlag value) { m_autoHotkeys = value; }
+
+    // Shows the menu with its top-left corner at the screen point and returns when it
+    // has closed; the chosen item's OnClick runs before it returns.
+    void Popup(int x, int y);
+    // The Qt menu while Popup runs, else nullptr (for tests).
+    QMenu* ActiveMenu() const { return m_activeMenu; }
+    // The control whose right click opened the menu last (the framework's
+    // PopupComponent); set by the controls before they call Popup.
+    QObject* PopupComponent() const { return m_popupComponent; }
+    void SetPopupComponent(QObject* component) { m_popupComponent = component; }
+
+    // The text a caption shows in a Qt menu: "&" doubled so that it stays visible.
+    static QString MenuText(const QString& caption);
+
+private:
+    TMenuItem* m_items = nullptr;
+    TMenuAutoFlag m_autoHotkeys = maAutomatic;
+    QPointer<QMenu> m_activeMenu;
+    QPointer<QObject> m_popupComponent;
+};
+
+// What a right click on a control does: records the control as the menu's
+// PopupComponent and pops the menu up at the screen point. Nothing without a menu.
+void PopUpAt(TPopupMenu* menu, QObject* component, QPoint screenPoint);

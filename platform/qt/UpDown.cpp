@@ -1,0 +1,161 @@
+#include "platform/qt/UpDown.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "platform/qt/EventGuard.h"
+
+namespace {
+// Holding an arrow steps again after the first delay, then at the repeat interval.
+constexpr int FirstRepeatDelay_ms = 400;
+constexpr int RepeatInterval_ms = 100;
+} // namespace
+
+TUpDown::TUpDown(QWidget* parent) : QWidget(parent)
+{
+    resize(DefaultWidth, DefaultHeight);
+    setFocusPolicy(Qt::NoFocus);
+    m_repeat.setSingleShot(false);
+    connect(&m_repeat, &QTimer::timeout, this, &TUpDown::Repeat);
+}
+
+TUpDown::~TUpDown() = default;
+
+int TUpDown::Clamped(long long value) const
+{
+    if (value < Lowest())
+        return Lowest();
+    if (value > Highest())
+        return Highest();
+    return static_cast<int>(value);
+}
+
+void TUpDown::SetMin(int value)
+{
+    m_min = value;
+    m_position = Clamped(m_position);
+}
+
+void TUpDown::SetMax(int value)
+{
+    m_max = value;
+    m_position = Clamped(m_position);
+}
+
+void TUpDown::SetPosition(int value)
+{
+    m_position = Clamped(value);
+}
+
+void TUpDown::SetIncrement(int value)
+{
+    m_increment = value;
+}
+
+void TUpDown::SetOrientation(TUDOrientation value)
+{
+    if (m_orientation == value)
+        return;
+    m_orientation = value;
+    update();
+}
+
+QRect TUpDown::ButtonRect(TUDBtnType button) const
+{
+    if (m_orientation == udVertical) {
+        const int half = height() / 2;
+        return button == btNext ? QRect(0, 0, width(), half)
+                                : QRect(0, half, width(), height() - half);
+    }
+    const int half = width() / 2;
+    return button == btPrev ? QRect(0, 0, half, height())
+                            : QRect(half, 0, width() - half, height());
+}
+
+// Stepping ------------------------------------------------------------------------------
+
+void TUpDown::Step(TUDBtnType button)
+{
+    // btNext goes towards Max, btPrev towards Min, whichever of them is larger.
+    const long long towardsMax = m_max >= m_min ? 1 : -1;
+    const long long direction = button == btNext ? towardsMax : -towardsMax;
+    const int next = Clamped(m_position + direction * m_increment);
+    if (next == m_position)
+        return;
+    m_position = next;
+    if (OnClick)
+        RunGuarded([&] { OnClick(this, button); });
+}
+
+void TUpDown::Press(TUDBtnType button)
+{
+    m_pressed = true;
+    m_pressedButton = button;
+    update();
+    Step(button);
+    if (m_pressed) // the handler may have ended the press (a modal menu, say)
+        m_repeat.start(FirstRepeatDelay_ms);
+}
+
+void TUpDown::Repeat()
+{
+    m_repeat.setInterval(RepeatInterval_ms);
+    if (m_pressed && ButtonRect(m_pressedButton).contains(mapFromGlobal(QCursor::pos())))
+        Step(m_pressedButton);
+}
+
+void TUpDown::StopPress()
+{
+    m_pressed = false;
+    m_repeat.stop();
+    update();
+}
+
+// Events --------------------------------------------------------------------------------------
+
+void TUpDown::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    if (ButtonRect(btNext).contains(at))
+        Press(btNext);
+    else if (ButtonRect(btPrev).contains(at))
+        Press(btPrev);
+}
+
+void TUpDown::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A quick second press is one more step.
+    mousePressEvent(event);
+}
+
+void TUpDown::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        StopPress();
+}
+
+void TUpDown::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (const TUDBtnType button : {btNext, btPrev}) {
+        QStyleOptionButton face;
+        face.initFrom(this);
+        face.rect = ButtonRect(button);
+        const bool sunken = m_pressed && m_pressedButton == button;
+        face.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &face, &painter, this);
+
+        QStyleOption arrow = face;
+        arrow.rect = face.rect.adjusted(2, 2, -2, -2);
+        QStyle::PrimitiveElement element;
+        if (m_orientation == udVertical)
+            element = button == btNext ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown;
+        else
+            element = button == btNext ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft;
+        style()->drawPrimitive(element, &arrow, &painter, this);
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// TUpDown: a pair of arrow buttons that step a position between Min and Max.
+//
+// An arrow press moves the position one Increment towards Max (up / right arrow) or
+// towards Min (down / left arrow), never past them and never wrapping; holding the
+// arrow repeats. OnClick is raised only when a press changed the position, and the
+// position is already the new one while it runs. Setting Position from code raises
+// nothing; the position is always kept within the range.
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+enum TUDBtnType { btNext, btPrev }; // btNext: up / right (towards Max); btPrev: the other
+enum TUDOrientation { udHorizontal, udVertical };
+
+using TUDClickEvent = std::function<void(QObject* Sender, TUDBtnType Button)>;
+
+class TUpDown : public QWidget {
+    Q_OBJECT
+
+public:
+    // The size Windows gives a lone vertical up-down: a scroll bar wide, one and a
+    // half scroll arrows tall.
+    static constexpr int DefaultWidth = 17;
+    static constexpr int DefaultHeight = 25;
+
+    explicit TUpDown(QWidget* parent = nullptr);
+    ~TUpDown() override;
+
+    int Min() const { return m_min; }
+    int Max() const { return m_max; }
+    int Position() const { return m_position; }
+    int Increment() const { return m_increment; }
+    bool Wrap() const { return false; }
+    TUDOrientation Orientation() const { return m_orientation; }
+
+    // Min may be above Max: the arrow towards Max then lowers the position. Changing
+    // the range brings the position back inside it, without notification.
+    void SetMin(int value);
+    void SetMax(int value);
+    void SetPosition(int value);
+    void SetIncrement(int value);
+    void SetOrientation(TUDOrientation value);
+
+    // Where each arrow is, in client coordinates (for a click from code or a test).
+    QRect ButtonRect(TUDBtnType button) const;
+
+    TUDClickEvent OnClick;
+
+    QSize sizeHint() const override { return {DefaultWidth, DefaultHeight}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void Press(TUDBtnType button);
+    void Step(TUDBtnType button);
+    void Repeat();
+    void StopPress();
+    int Lowest() const { return m_min < m_max ? m_min : m_max; }
+    int Highest() const { return m_min < m_max ? m_max : m_min; }
+    int Clamped(long long value) const;
+
+    int m_min = 0;
+    int m_max = 100;
+    int m_position = 0;
+    int m_increment = 1;
+    TUDOrientation m_orientation = udVertical;
+    bool m_pressed = false;
+    TUDBtnType m_pressedButton = btNext;
+    QTimer m_repeat;
+};
