@@ -1,0 +1,169 @@
+// The window as it opens: its settings, keyboard order and the look of the list.
+#include <QComboBox>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "Form1Fixture.h"
+#include "platform/qt/QtColor.h"
+
+namespace {
+
+QImage Snapshot(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QColor Pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
+
+// The columns of a row in which some pixel differs from the row's fill colour.
+struct InkColumns
+{
+    int left = -1, right = -1, top = -1, bottom = -1;
+};
+
+InkColumns Ink(const QImage& image, const QRect& row, const QColor& fill)
+{
+    InkColumns ink;
+    // Leave out the row's outermost pixels, where a focus rectangle may be.
+    for (int y = row.top() + 1; y < row.bottom(); ++y)
+        for (int x = row.left() + 1; x < row.right(); ++x)
+            if (Pixel(image, x, y) != fill) {
+                if (ink.left < 0 || x < ink.left) ink.left = x;
+                if (x > ink.right) ink.right = x;
+                if (ink.top < 0) ink.top = y;
+                ink.bottom = y;
+            }
+    return ink;
+}
+
+}  // namespace
+
+TEST_F(Form1Test, OpensWithItsStoredSettings)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("公司起名软件"));
+    EXPECT_EQ(form->size(), QSize(321, 392));
+    EXPECT_EQ(form->pos(), QPoint(359, 160));
+    EXPECT_EQ(form->font().pixelSize(), 11);
+    const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+    EXPECT_TRUE(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
+
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("上海市"));
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("电子科技有限公司"));
+    EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("二字"));
+    EXPECT_EQ(form->ComboBox2->currentText(), QStringLiteral("电脑与软件"));
+    EXPECT_EQ(form->ComboBox1->count(), 3);
+    EXPECT_EQ(form->ComboBox2->count(), 9);
+    EXPECT_EQ(form->ComboBox2->itemText(8), QStringLiteral("中介咨询"));
+    EXPECT_EQ(form->ListBox1->count(), 0);
+    EXPECT_EQ(form->FlatButton1->Caption(), QStringLiteral("开始起名"));
+    EXPECT_EQ(form->FlatButton3->Caption(), QStringLiteral("官方网站"));
+    EXPECT_EQ(form->Image1->cursor().shape(), Qt::PointingHandCursor);
+
+    struct LabelLook { QLabel* label; TColor color; };
+    for (const LabelLook& l : {LabelLook{form->Label1, clBlue}, LabelLook{form->Label2, clGreen},
+                               LabelLook{form->Label3, clGreen}, LabelLook{form->Label4, clBlue}}) {
+        SCOPED_TRACE(l.label->objectName().toStdString());
+        EXPECT_TRUE(l.label->font().bold());
+        EXPECT_EQ(l.label->font().pixelSize(), 11);
+        EXPECT_EQ(l.label->palette().color(QPalette::WindowText), ToQColor(l.color));
+        // Sized to the caption, so none of it is cut.
+        EXPECT_GE(l.label->width(), l.label->fontMetrics().horizontalAdvance(l.label->text()));
+    }
+}
+
+TEST_F(Form1Test, FocusStartsInThePrefixAndTabFollowsTheStoredOrder)
+{
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+    const QWidget* order[] = {form->ComboBox1, form->ComboBox2, form->Edit2, form->ListBox1,
+                              form->FlatButton1, form->FlatButton3, form->Edit1};
+    for (const QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        // An editable combo box hands its focus to its edit field.
+        while (focused && focused != next && focused->parentWidget() != form.get())
+            focused = focused->parentWidget();
+        EXPECT_EQ(focused, next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(Form1Test, BannerSitsAtTheTopLeftOfTheImageAndLeavesItsLastColumnToTheWindow)
+{
+    const QImage image = Snapshot(form->Image1);
+    const QImage banner(QStringLiteral(":/Banner.bmp"));
+    ASSERT_EQ(banner.size(), QSize(304, 65));
+    EXPECT_EQ(Pixel(image, 0, 0), QColor(banner.pixel(0, 0)));
+    EXPECT_EQ(Pixel(image, 303, 64), QColor(banner.pixel(303, 64)));
+    EXPECT_EQ(Pixel(image, 304, 30), ToQColor(clBtnFace));
+}
+
+TEST_F(Form1Test, ListRowsAre24PixelsWithTextTwoPixelsInAndCentred)
+{
+    Press(form->FlatButton1);
+    const QImage image = Snapshot(form->ListBox1->viewport());
+    const QColor listColor = ToQColor(clInactiveCaptionText);
+    for (int i = 0; i < 3; ++i) {
+        const QRect row = form->ListBox1->visualItemRect(form->ListBox1->item(i));
+        EXPECT_EQ(row.top(), 24 * i);
+        EXPECT_EQ(row.height(), 24);
+        EXPECT_EQ(Pixel(image, row.right() - 1, row.center().y()), listColor);
+        const InkColumns ink = Ink(image, row, listColor);
+        EXPECT_GE(ink.left, 2);
+        EXPECT_LE(ink.left, 4);
+        EXPECT_NEAR((ink.top + ink.bottom) / 2.0, row.top() + 11.5, 2.5);
+    }
+}
+
+TEST_F(Form1Test, AmpersandInThePrefixIsDrawnAsTyped)
+{
+    const QString prefix = QStringLiteral("&&&&");
+    TypeInto(form->Edit1, prefix);
+    Press(form->FlatButton1);
+    const QImage image = Snapshot(form->ListBox1->viewport());
+    const QRect row = form->ListBox1->visualItemRect(form->ListBox1->item(0));
+    const InkColumns ink = Ink(image, row, ToQColor(clInactiveCaptionText));
+    // All four "&" take their room: the text is as wide as the whole entry.
+    const QFontMetrics metrics(form->ListBox1->font());
+    const int expectedRight = 2 + metrics.horizontalAdvance(form->ListBox1->item(0)->text());
+    EXPECT_NEAR(ink.right, expectedRight, 3);
+    EXPECT_GT(ink.right, 2 + metrics.horizontalAdvance(QStringLiteral("&&") + form->ListBox1->item(0)->text().mid(4)) + 5);
+}
+
+TEST_F(Form1Test, SelectedRowUsesTheHighlightAndTheFocusedRowHasADottedFrame)
+{
+    Press(form->FlatButton1);
+    QListWidget* list = form->ListBox1;
+    const QRect row = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_EQ(list->currentRow(), 1);
+    ASSERT_TRUE(list->hasFocus());
+
+    const QImage image = Snapshot(list->viewport());
+    EXPECT_EQ(Pixel(image, row.right() - 2, row.center().y()), ToQColor(clHighlight));
+    const InkColumns ink = Ink(image, row, ToQColor(clHighlight));
+    bool whiteText = false;
+    for (int x = ink.left; x <= ink.right && !whiteText; ++x)
+        for (int y = ink.top; y <= ink.bottom && !whiteText; ++y)
+            whiteText = Pixel(image, x, y) == ToQColor(clHighlightText);
+    EXPECT_TRUE(whiteText);
+
+    // Dots along the top edge: highlight-text and highlight pixels in turn.
+    int dots = 0, gaps = 0;
+    for (int x = row.left() + 4; x < row.left() + 40; ++x)
+        (Pixel(image, x, row.top()) == ToQColor(clHighlightText) ? dots : gaps)++;
+    EXPECT_GT(dots, 10);
+    EXPECT_GT(gaps, 10);
+    // The unselected row below keeps the list colour.
+    EXPECT_EQ(Pixel(image, row.right() - 2, row.bottom() + 12), ToQColor(clInactiveCaptionText));
+}
+
+TEST_F(Form1Test, LongEntriesAreCutAtTheRowsRightEdge)
+{
+    TypeInto(form->Edit1, QString(60, QChar(u'长')));
+    Press(form->FlatButton1);
+    EXPECT_EQ(form->ListBox1->item(0)->text().size(), 60 + 2 + 8);
+    EXPECT_EQ(form->ListBox1->horizontalScrollBar()->maximum(), 0);
+    const QImage image = Snapshot(form->ListBox1->viewport());
+    const QRect row = form->ListBox1->visualItemRect(form->ListBox1->item(0));
+    const InkColumns ink = Ink(image, row, ToQColor(clInactiveCaptionText));
+    EXPECT_GE(ink.right, row.right() - 12);  // text runs up to the edge
+}
