@@ -7,7 +7,7 @@
 
 namespace {
 
-// Draws every row with DrawListBoxItem and gives every row the list's ItemHeight.
+// Draws every row with DrawListBoxItem; every row is ItemHeight pixels high.
 class DefaultItemDrawing : public QAbstractItemDelegate
 {
 public:
@@ -23,9 +23,11 @@ public:
                         FList->palette().color(QPalette::Base), state);
     }
 
+    // Only the height counts: a list view without wrapping stretches every row to
+    // the width of its viewport (which shrinks when the scroll bar appears).
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        return {FList->viewport()->width(), FList->ItemHeight()};
+        return {1, FList->ItemHeight()};
     }
 
 private:

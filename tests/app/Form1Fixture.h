@@ -3,6 +3,7 @@
 // with the desktop's "open this address" intercepted: every address the window asks
 // to open is recorded in `opened` instead.
 #include <QDesktopServices>
+#include <QInputMethodEvent>
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
@@ -43,15 +44,16 @@ protected:
 
     void Press(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    // Replaces the whole text of an edit field the way a user does: select all, type.
+    // Replaces the whole text of an edit field the way a user does: select all, then
+    // type, the Chinese way: the input method hands over the composed text.
     static void TypeInto(QWidget* field, const QString& text)
     {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QCoreApplication::sendEvent(field, &typed);
     }
 
     QStringList Rows() const

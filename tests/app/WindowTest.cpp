@@ -1,5 +1,6 @@
 // The window as it opens: its settings, keyboard order and the look of the list.
 #include <QComboBox>
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -11,7 +12,13 @@
 
 namespace {
 
-QImage Snapshot(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// The widget as it is painted once the pending work (the list's delayed row layout)
+// is done.
+QImage Snapshot(QWidget* widget)
+{
+    QCoreApplication::processEvents();
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 QColor Pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 
@@ -166,4 +173,19 @@ TEST_F(Form1Test, LongEntriesAreCutAtTheRowsRightEdge)
     const QRect row = form->ListBox1->visualItemRect(form->ListBox1->item(0));
     const InkColumns ink = Ink(image, row, ToQColor(clInactiveCaptionText));
     EXPECT_GE(ink.right, row.right() - 12);  // text runs up to the edge
+}
+
+// Leaves the window before and after the first press as pictures in the build folder
+// (screenshots/form1-before.png, form1-after.png) for people to look at; the README
+// shows the second one.
+TEST_F(Form1Test, PicturesBeforeAndAfterTheFirstPress)
+{
+    const QString folder = QStringLiteral(CHN_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    const QImage before = Snapshot(form.get());
+    Press(form->FlatButton1);
+    const QImage after = Snapshot(form.get());
+    EXPECT_TRUE(before.save(folder + QStringLiteral("/form1-before.png")));
+    EXPECT_TRUE(after.save(folder + QStringLiteral("/form1-after.png")));
+    EXPECT_NE(before, after);
 }
