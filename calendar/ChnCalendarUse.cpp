@@ -41,6 +41,14 @@ std::string StemBranchText(int index) {
     return std::string(lunar::StemBranchName(index));
 }
 
+// Most per-day texts stay the same or empty from one day to the next; comparing is
+// cheaper than copying.
+void SetText(std::string& text, std::string_view value) {
+    if (text != value) {
+        text.assign(value);
+    }
+}
+
 // 正月 .. 腊月, or 闰 and the name for a leap month (闰四).
 std::string LunarMonthText(int lunarMonth, bool isLeap) {
     if (lunarMonth < 1 || lunarMonth > 12) {
@@ -124,10 +132,10 @@ void TChnCal::SetMonthFacts(int AYear, int AMonth, int ADay, int ALunarMonth, bo
 }
 
 void TChnCal::SetDayFacts(int AYear, int AMonth, int ADay, int ALunarMonth, int ALunarDay) {
-    FLunarDayText = lunar::LunarDayText(ALunarDay);
-    FDayStemBranch = lunar::StemBranchName(lunar::DayStemBranchIndex(AYear, AMonth, ADay));
-    FConstellation = lunar::ConstellationName(lunar::ConstellationIndex(AMonth, ADay));
-    FHoliday = day_facts::HolidayOn(AYear, AMonth, ADay);
-    FLunarHoliday = day_facts::LunarHolidayOn(ALunarMonth, ALunarDay, AYear, AMonth, ADay);
-    FSolarTerm = day_facts::SolarTermOn(FTermMonth.Terms, ADay);
+    SetText(FLunarDayText, lunar::LunarDayText(ALunarDay));
+    SetText(FDayStemBranch, lunar::StemBranchName(lunar::DayStemBranchIndex(AYear, AMonth, ADay)));
+    SetText(FConstellation, lunar::ConstellationName(lunar::ConstellationIndex(AMonth, ADay)));
+    SetText(FHoliday, day_facts::HolidayOn(AYear, AMonth, ADay));
+    SetText(FLunarHoliday, day_facts::LunarHolidayOn(ALunarMonth, ALunarDay, AYear, AMonth, ADay));
+    SetText(FSolarTerm, day_facts::SolarTermOn(FTermMonth.Terms, ADay));
 }

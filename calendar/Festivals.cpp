@@ -44,6 +44,20 @@ constexpr std::array<HolidayRule, 18> kHolidayRules{{
     {12, 25, 0, 0, "圣诞节"},
 }};
 
+// Rules are listed by month: the rules of month m are those from kFirstRuleOfMonth[m]
+// up to kFirstRuleOfMonth[m + 1].
+constexpr std::array<int, 14> kFirstRuleOfMonth = [] {
+    std::array<int, 14> first{};
+    int rule = 0;
+    for (int month = 1; month <= 13; ++month) {
+        while (rule < static_cast<int>(kHolidayRules.size()) && kHolidayRules[rule].month < month) {
+            ++rule;
+        }
+        first[month] = rule;
+    }
+    return first;
+}();
+
 bool WeekdayRuleHolds(const HolidayRule& rule, int year, int month, int day) {
     const std::int64_t ordinal = (static_cast<std::int64_t>(day) - 1) / 7;
     TDateTime date = 0;
@@ -99,10 +113,11 @@ bool NextDayIsLunarNewYear(int year, int month, int day) {
 namespace day_facts {
 
 std::string_view HolidayOn(int year, int month, int day) {
-    for (const HolidayRule& rule : kHolidayRules) {
-        if (rule.month != month) {
-            continue;
-        }
+    if (month < 1 || month > 12) {
+        return {};
+    }
+    for (int i = kFirstRuleOfMonth[month]; i < kFirstRuleOfMonth[month + 1]; ++i) {
+        const HolidayRule& rule = kHolidayRules[i];
         const bool holds = rule.day != 0 ? rule.day == day : WeekdayRuleHolds(rule, year, month, day);
         if (holds) {
             return rule.text;
