@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "lunar/CivilDay.h"
 #include "lunar/SolarTermTable.h"
 
 namespace lunar {
@@ -27,10 +28,6 @@ constexpr IssuedTermDay kIssuedTermDays[] = {
 };
 constexpr int kFirstIssuedYear = 1912;
 constexpr int kLastIssuedYear = 1928;
-
-constexpr bool IsLeapYear(int year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
 
 // Days before each month (index 1..12, 13 = the whole year), common and leap years.
 constexpr int kDaysBeforeMonth[2][14] = {
@@ -59,7 +56,7 @@ std::uint64_t YearWord(int year) { return table::kYearWords[year - table::kFirst
 bool SolarTermDate(int year, int term, int& month, int& day) {
     if (term < 0 || term >= kTermCount || year < table::kFirstYear || year > table::kLastYear)
         return false;
-    const bool leap = IsLeapYear(year);
+    const bool leap = civil::IsLeap(year);
     const int day_of_year = TermDayOfYear(year, term, YearWord(year), leap);
     int m = 1;
     while (kDaysBeforeMonth[leap][m + 1] <= day_of_year) ++m;
@@ -69,10 +66,9 @@ bool SolarTermDate(int year, int term, int& month, int& day) {
 }
 
 int SolarTermOnDay(int year, int month, int day) {
-    if (year < table::kFirstYear || year > table::kLastYear || month < 1 || month > 12 || day < 1)
+    if (year < table::kFirstYear || year > table::kLastYear || !civil::IsDate(year, month, day))
         return -1;
-    const bool leap = IsLeapYear(year);
-    if (day > kDaysBeforeMonth[leap][month + 1] - kDaysBeforeMonth[leap][month]) return -1;
+    const bool leap = civil::IsLeap(year);
     const int day_of_year = DayOfYear(leap, month, day);
     const std::uint64_t word = YearWord(year);
     // A month normally holds terms 2m-2 and 2m-1; look one further either way so that a

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "lunar/CivilDay.h"
+
 namespace astro {
 
 namespace {
 constexpr long kDayNumberOf1970_01_01 = 2440588;
+constexpr long kDayNumberOf1899_12_30 = 2415019;  // day 0 of lunar::civil::DayNumber
 constexpr double kBeijingOffset_days = 8.0 / 24.0;
 constexpr double kDay_s = 86400.0;
 
@@ -13,17 +16,12 @@ constexpr double kDay_s = 86400.0;
 double BeijingClock_days(double jd_ut) { return jd_ut + 0.5 + kBeijingOffset_days; }
 }  // namespace
 
-// The era arithmetic of H. Hinnant's days_from_civil: 400-year eras of 146097 days,
-// years starting in March so that the leap day comes last.
 long DayNumberFromCivil(int year, int month, int day) {
-    const long y = static_cast<long>(year) - (month <= 2 ? 1 : 0);
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long year_of_era = y - era * 400;
-    const long day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + day_of_era - 719468 + kDayNumberOf1970_01_01;
+    return lunar::civil::DayNumber(year, month, day) + kDayNumberOf1899_12_30;
 }
 
+// The inverse of days_from_civil after H. Hinnant: 400-year eras of 146097 days, years
+// taken from March so that the leap day comes last.
 CivilDate CivilFromDayNumber(long day_number) {
     const long z = day_number - kDayNumberOf1970_01_01 + 719468;
     const long era = (z >= 0 ? z : z - 146096) / 146097;

@@ -9,15 +9,18 @@
 
 namespace astro {
 
-EclipticOfDate::EclipticOfDate(double jd_tt) {
+EclipticOfDate::EclipticOfDate(double jd_tt, Nutation nutation) {
     double nutation_longitude_rad = 0.0;
     double nutation_obliquity_rad = 0.0;
-    eraNut06a(ERFA_DJ00, jd_tt - ERFA_DJ00, &nutation_longitude_rad, &nutation_obliquity_rad);
+    if (nutation == Nutation::kIau2000A)
+        eraNut06a(ERFA_DJ00, jd_tt - ERFA_DJ00, &nutation_longitude_rad, &nutation_obliquity_rad);
+    else
+        eraNut00b(ERFA_DJ00, jd_tt - ERFA_DJ00, &nutation_longitude_rad, &nutation_obliquity_rad);
 
     double mean_obliquity_rad = 0.0;
-    double bias[3][3], precession[3][3], bias_precession[3][3], nutation[3][3];
+    double bias[3][3], precession[3][3], bias_precession[3][3], nutation_matrix[3][3];
     eraPn06(ERFA_DJ00, jd_tt - ERFA_DJ00, nutation_longitude_rad, nutation_obliquity_rad,
-            &mean_obliquity_rad, bias, precession, bias_precession, nutation,
+            &mean_obliquity_rad, bias, precession, bias_precession, nutation_matrix,
             gcrs_to_ecliptic_);
     // gcrs_to_ecliptic_ now takes the GCRS to the true equator and equinox of date;
     // turning about the equinox by the true obliquity lays the equator onto the ecliptic.

@@ -5,9 +5,14 @@
 
 namespace astro {
 
+// IAU 2000A is the full nutation series (some 40 us a call); IAU 2000B, cut to 77 terms,
+// stays within about 1 mas of it and is ten times faster: good for a first step
+// towards an instant, not for the last.
+enum class Nutation { kIau2000A, kIau2000B };
+
 class EclipticOfDate {
 public:
-    explicit EclipticOfDate(double jd_tt);
+    explicit EclipticOfDate(double jd_tt, Nutation nutation = Nutation::kIau2000A);
 
     // Ecliptic longitude, 0 <= result < 360, of a direction given in the GCRS.
     double Longitude_deg(const double gcrs_direction[3]) const;

@@ -14,9 +14,11 @@ namespace {
 constexpr double kTropicalYear_days = 365.24219;
 constexpr double kMarchEquinox2000_jd_tt = 2451623.81;
 constexpr int kSpringEquinoxTerm = 5;  // 春分, longitude 0
-// Newton steps shorter than this leave an error far below a millisecond, so the search
-// stops after taking such a step without looking again.
-constexpr double kFinalStep_days = 1e-3;
+// The speed used for a Newton step is the Sun's geometric angular speed, within 1e-4 of
+// the speed of the apparent longitude (precession, nutation): a step shorter than this
+// leaves an error under 0.02 s, so the search stops after taking it without looking
+// again. A guess a day off takes two looks; the second is the one that counts.
+constexpr double kFinalStep_days = 2e-3;
 constexpr int kMaxSteps = 12;
 }  // namespace
 
@@ -27,7 +29,9 @@ double TermLongitude_deg(int term) {
 double SunReachesLongitude_jd_tt(double longitude_deg, double guess_jd_tt) {
     double jd_tt = guess_jd_tt;
     for (int step = 0; step < kMaxSteps; ++step) {
-        const ApparentPosition sun = ApparentSun(jd_tt);
+        // The first look, from the guess, only has to land within minutes of the instant.
+        const EclipticOfDate frame(jd_tt, step == 0 ? Nutation::kIau2000B : Nutation::kIau2000A);
+        const ApparentPosition sun = ApparentSun(jd_tt, frame);
         const double step_days =
             SignedAngle_deg(longitude_deg - sun.longitude_deg) / sun.rate_deg_per_day;
         jd_tt += step_days;
