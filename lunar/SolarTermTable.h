@@ -6,9 +6,8 @@
 //   bits 4..49   for each term 1..23, its distance in days from the term before,
 //                less 14, in two bits (the Sun takes 14.7 to 15.7 days per 15 degrees,
 //                so the distances are 14, 15 or 16 days).
-// Any one term is decoded from its year's word alone, without walking the table.
+// A year is decoded from its own word alone, without walking the table.
 
-#include <bit>
 #include <cstdint>
 
 namespace lunar::solar_term_table {
@@ -25,20 +24,15 @@ constexpr int kLongestGap_days = kShortestGap_days + 2;
 
 extern const std::uint64_t kYearWords[kYearCount];
 
-// Day of the year (0 = 1 January) of term `term` (0..23) of the year packed in `word`.
-constexpr int TermDayOfYear(std::uint64_t word, int term) {
-    constexpr std::uint64_t kLowBitOfEachGap = 0x5555555555555555ull;
-    const std::uint64_t first_day = word & ((1u << kFirstTermBits) - 1);
-    const std::uint64_t gaps = (word >> kFirstTermBits) & ((std::uint64_t{1} << (kGapBits * term)) - 1);
-    const int gap_excess_days = std::popcount(gaps & kLowBitOfEachGap) +
-                                2 * std::popcount(gaps & (kLowBitOfEachGap << 1));
-    return static_cast<int>(first_day) + kShortestGap_days * term + gap_excess_days;
-}
-
-// The days between term `term` (0..22) and the term after it.
-constexpr int GapAfterTerm_days(std::uint64_t word, int term) {
-    return kShortestGap_days +
-           static_cast<int>((word >> (kFirstTermBits + kGapBits * term)) & ((1u << kGapBits) - 1));
+// The 24 term days (days of the year, 0 = 1 January) of the year packed in `word`.
+constexpr void UnpackYear(std::uint64_t word, int (&day_of_year)[kTerms]) {
+    int day = static_cast<int>(word & ((1u << kFirstTermBits) - 1));
+    word >>= kFirstTermBits;
+    for (int term = 0; term < kTerms; ++term) {
+        day_of_year[term] = day;
+        day += kShortestGap_days + static_cast<int>(word & ((1u << kGapBits) - 1));
+        word >>= kGapBits;
+    }
 }
 
 // Packs the 24 term days of one year (days of the year, 0 = 1 January, in order);

@@ -39,17 +39,42 @@ constexpr int DayOfYear(bool leap, int month, int day) {
     return kDaysBeforeMonth[leap][month] + day - 1;
 }
 
-// The day of the year of `term`, the issued calendars' day where they differ.
-int TermDayOfYear(int year, int term, std::uint64_t word, bool leap) {
-    if (year >= kFirstIssuedYear && year <= kLastIssuedYear) {
-        for (const IssuedTermDay& issued : kIssuedTermDays)
-            if (issued.year == year && issued.term == term)
-                return DayOfYear(leap, issued.month, issued.day);
-    }
-    return table::TermDayOfYear(word, term);
-}
-
 std::uint64_t YearWord(int year) { return table::kYearWords[year - table::kFirstYear]; }
+
+// One year's terms, by term and by day of the year. A walk through the days (a calendar
+// page, a day-by-day table) decodes each year once and then answers with one load; a
+// single lookup costs one decoding of 24 terms. Per thread, so no locking.
+struct TermsByDay {
+    // Room for any day a table word can name, so that no word reads past the end.
+    static constexpr int kDaySlots =
+        (1 << table::kFirstTermBits) + (kTermCount - 1) * table::kLongestGap_days;
+
+    int year = table::kFirstYear - 1;            // none yet
+    std::int16_t term_day[kTermCount] = {};      // day of the year of each term
+    std::int8_t term_plus_one_on_day[kDaySlots] = {};  // 0 on a day without a term
+
+    void Decode(int new_year) {
+        for (const std::int16_t day : term_day) term_plus_one_on_day[day] = 0;
+        int day_of_year[kTermCount];
+        table::UnpackYear(YearWord(new_year), day_of_year);
+        if (new_year >= kFirstIssuedYear && new_year <= kLastIssuedYear) {
+            for (const IssuedTermDay& issued : kIssuedTermDays)
+                if (issued.year == new_year)
+                    day_of_year[issued.term] = DayOfYear(civil::IsLeap(new_year), issued.month, issued.day);
+        }
+        for (int term = 0; term < kTermCount; ++term) {
+            term_day[term] = static_cast<std::int16_t>(day_of_year[term]);
+            term_plus_one_on_day[term_day[term]] = static_cast<std::int8_t>(term + 1);
+        }
+        year = new_year;
+    }
+};
+
+const TermsByDay& TermsByDayOf(int year) {
+    thread_local TermsByDay decoded;
+    if (decoded.year != year) decoded.Decode(year);
+    return decoded;
+}
 
 }  // namespace
 
@@ -57,7 +82,7 @@ bool SolarTermDate(int year, int term, int& month, int& day) {
     if (term < 0 || term >= kTermCount || year < table::kFirstYear || year > table::kLastYear)
         return false;
     const bool leap = civil::IsLeap(year);
-    const int day_of_year = TermDayOfYear(year, term, YearWord(year), leap);
+    const int day_of_year = TermsByDayOf(year).term_day[term];
     int m = 1;
     while (kDaysBeforeMonth[leap][m + 1] <= day_of_year) ++m;
     month = m;
@@ -68,16 +93,7 @@ bool SolarTermDate(int year, int term, int& month, int& day) {
 int SolarTermOnDay(int year, int month, int day) {
     if (year < table::kFirstYear || year > table::kLastYear || !civil::IsDate(year, month, day))
         return -1;
-    const bool leap = civil::IsLeap(year);
-    const int day_of_year = DayOfYear(leap, month, day);
-    const std::uint64_t word = YearWord(year);
-    // A month normally holds terms 2m-2 and 2m-1; look one further either way so that a
-    // term a day or two out of its usual month (far from our era) is still found.
-    const int first = month * 2 - 3 < 0 ? 0 : month * 2 - 3;
-    const int last = month * 2 > kTermCount - 1 ? kTermCount - 1 : month * 2;
-    for (int term = first; term <= last; ++term)
-        if (TermDayOfYear(year, term, word, leap) == day_of_year) return term;
-    return -1;
+    return TermsByDayOf(year).term_plus_one_on_day[DayOfYear(civil::IsLeap(year), month, day)] - 1;
 }
 
 }  // namespace lunar

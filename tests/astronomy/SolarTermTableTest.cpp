@@ -35,9 +35,9 @@ TEST(SolarTermTableLayoutTest, PackedDaysComeBackOut) {
                                      187, 203, 218, 234, 250, 265, 281, 296, 311, 326, 341, 355};
     std::uint64_t word = 0;
     ASSERT_TRUE(table::PackYear(days, word));
-    for (int term = 0; term < table::kTerms; ++term)
-        EXPECT_EQ(table::TermDayOfYear(word, term), days[term]) << term;
-    EXPECT_EQ(table::GapAfterTerm_days(word, 8), 15);
+    int unpacked[table::kTerms];
+    table::UnpackYear(word, unpacked);
+    EXPECT_TRUE(std::equal(std::begin(days), std::end(days), std::begin(unpacked)));
 
     int too_far_apart[table::kTerms];
     std::copy(std::begin(days), std::end(days), too_far_apart);

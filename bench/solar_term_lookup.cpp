@@ -1,0 +1,69 @@
+// The solar-term table as the calendar reads it: every day of 1901..2100 in order (the
+// day-by-day lunar table of chncal), and single lookups at random years and terms.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "lunar/CivilDay.h"
+#include "lunar/SolarTerms.h"
+
+namespace {
+
+// Per day: SolarTermOnDay over every date of 1901..2100.
+void BM_SolarTermOnDay_EveryDay1901To2100(benchmark::State& state) {
+    std::int64_t days = 0;
+    for (auto _ : state) {
+        int found = 0;
+        for (int year = 1901; year <= 2100; ++year)
+            for (int month = 1; month <= 12; ++month)
+                for (int day = 1, length = lunar::civil::MonthLength(year, month); day <= length; ++day)
+                    found += lunar::SolarTermOnDay(year, month, day) >= 0;
+        benchmark::DoNotOptimize(found);
+        days += 73049;
+    }
+    state.SetItemsProcessed(days);
+}
+BENCHMARK(BM_SolarTermOnDay_EveryDay1901To2100)->Unit(benchmark::kMillisecond);
+
+struct YearTerm {
+    int year;
+    int term;
+};
+
+std::vector<YearTerm> RandomYearTerms() {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> year(-849, 2100), term(0, 23);
+    std::vector<YearTerm> lookups(4096);
+    for (auto& lookup : lookups) lookup = {year(random), term(random)};
+    return lookups;
+}
+
+// One SolarTermDate at a random year and term: no locality to help it.
+void BM_SolarTermDate_RandomLookup(benchmark::State& state) {
+    const auto lookups = RandomYearTerms();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const YearTerm& lookup = lookups[next++ & 4095];
+        int month = 0, day = 0;
+        benchmark::DoNotOptimize(lunar::SolarTermDate(lookup.year, lookup.term, month, day));
+        benchmark::DoNotOptimize(month + day);
+    }
+}
+BENCHMARK(BM_SolarTermDate_RandomLookup);
+
+// One SolarTermOnDay at a random date of -849..2100.
+void BM_SolarTermOnDay_RandomLookup(benchmark::State& state) {
+    const auto lookups = RandomYearTerms();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const YearTerm& lookup = lookups[next++ & 4095];
+        benchmark::DoNotOptimize(lunar::SolarTermOnDay(lookup.year, lookup.term / 2 + 1, lookup.term % 28 + 1));
+    }
+}
+BENCHMARK(BM_SolarTermOnDay_RandomLookup);
+
+}  // namespace
+
+BENCHMARK_MAIN();
