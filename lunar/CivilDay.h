@@ -2,36 +2,43 @@
 // The few Gregorian facts the lunar tables need: whether a triple is a date, and its
 // day number (days since 1899-12-30, the day count TDateTime uses). Proleptic
 // Gregorian, astronomical years. Header-only so the table generator shares it.
+// Arithmetic rather than month tables: a lookup with cold caches then touches no
+// table lines besides the calendar's own.
 
 namespace lunar::civil {
 
 constexpr bool IsLeap(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
+// 31 for January, March, May, July, August, October, December; 30 for the others;
+// February by the leap rule; 0 for a month outside 1..12.
 constexpr int MonthLength(int year, int month) {
-    constexpr int kLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
-    return kLength[month] + (month == 2 && IsLeap(year) ? 1 : 0);
+    if (month == 2) return IsLeap(year) ? 29 : 28;
+    return 30 + ((month ^ (month >> 3)) & 1);
 }
 
 constexpr bool IsDate(int year, int month, int day) { return day >= 1 && day <= MonthLength(year, month); }
 
-// Years before -4000 are outside what the lunar tables cover; callers check the
-// range first. Counting from 1 January of year -3999, a year that starts a 400-year
-// cycle, keeps every quotient non-negative.
-constexpr int kYearShift = 3999;
-constexpr int kDaysBeforeEpoch = 2154563;  // -3999-01-01 .. 1899-12-30
+// For years from -3999 on (the lunar range is checked first). The year is counted
+// from 1 March, so a leap day ends it, and from -4000, which starts a 400-year cycle,
+// so every quotient is non-negative. Months from March (0) start on day (153 m + 2) / 5.
+constexpr int kMarchYearShift = 4000;
+constexpr int kDaysToEpoch = 2154869;  // 1 March -4000 .. 30 December 1899
 
 constexpr int DayNumber(int year, int month, int day) {
-    constexpr int kDaysBeforeMonth[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    const int fullYears = year + kYearShift;  // years elapsed since -3999 began
-    const int daysBeforeYear = 365 * fullYears + fullYears / 4 - fullYears / 100 + fullYears / 400;
-    const int leapDay = month > 2 && IsLeap(year) ? 1 : 0;
-    return daysBeforeYear + kDaysBeforeMonth[month] + leapDay + day - 1 - kDaysBeforeEpoch;
+    const bool janOrFeb = month <= 2;
+    const unsigned marchYears = static_cast<unsigned>(year + kMarchYearShift - (janOrFeb ? 1 : 0));
+    const unsigned marchMonth = static_cast<unsigned>(janOrFeb ? month + 9 : month - 3);
+    const unsigned days = 365 * marchYears + marchYears / 4 - marchYears / 100 + marchYears / 400 +
+                          (153 * marchMonth + 2) / 5 + static_cast<unsigned>(day) - 1;
+    return static_cast<int>(days) - kDaysToEpoch;
 }
 
 static_assert(DayNumber(1899, 12, 30) == 0);
 static_assert(DayNumber(2000, 1, 1) == 36526);
 static_assert(DayNumber(1900, 3, 1) == 61);
-static_assert(DayNumber(-849, 1, 1) - DayNumber(-850, 12, 31) == 1);
+static_assert(DayNumber(-849, 1, 1) == -1004050);
+static_assert(MonthLength(2024, 2) == 29 && MonthLength(1900, 2) == 28 && MonthLength(2023, 8) == 31 &&
+              MonthLength(2023, 9) == 30 && MonthLength(2023, 12) == 31 && MonthLength(2023, 11) == 30);
 
 }  // namespace lunar::civil

@@ -11,38 +11,60 @@ using namespace table;
 
 int StartOfYear(int index) { return YearStart(kLunarYearWords[index], index, kLunarTableBaseDay); }
 
-// Table year holding `dayNumber`: a guess from the mean year length, then at most a
-// step or two to the right neighbour (year starts stray from the mean by weeks).
+// Table year holding `dayNumber`. Year starts lie within kMaxStartCorrection (< 1 year)
+// after the mean year's, so the guess from the mean year length is at most one year
+// off either way: one step back if the guessed year starts later, one step on if the
+// next one has begun. Comparisons, no loops, so no branch to mispredict.
 int YearIndexOf(int dayNumber) {
-    int index = static_cast<int>(static_cast<std::int64_t>(dayNumber - kLunarTableBaseDay) * 400 / 146097);
-    if (index >= kLunarYearCount) index = kLunarYearCount - 1;
-    while (index > 0 && StartOfYear(index) > dayNumber) --index;
-    while (index + 1 < kLunarYearCount && StartOfYear(index + 1) <= dayNumber) ++index;
+    int index = static_cast<int>(static_cast<std::uint32_t>(dayNumber - kLunarTableBaseDay) * 400u / 146097u);
+    if (index > kLunarYearCount - 1) index = kLunarYearCount - 1;
+    index -= dayNumber < StartOfYear(index) ? 1 : 0;
+    index += dayNumber >= StartOfYear(index + 1) ? 1 : 0;
     return index;
 }
 
-// Position of the month holding the day `dayOfYear` (0-based) of a year. Months are at
-// least 29 days long, so dayOfYear / 30 never overshoots and the loop steps at most twice.
+// Position of the month holding the day `dayOfYear` (0-based) of a year. Months have
+// 29 or 30 days, so the position is dayOfYear / 30 or the one after it.
 int MonthPositionOf(std::uint32_t word, int dayOfYear) {
-    int position = dayOfYear / 30;
-    while (position + 1 < kMaxPositions && MonthOffset(word, position + 1) <= dayOfYear) ++position;
-    return position;
+    const int guess = dayOfYear / 30;
+    return guess + (MonthOffset(word, guess + 1) <= dayOfYear ? 1 : 0);
 }
+
+// One lunar month as day numbers [first, end), with its date on the first day.
+struct MonthSpan {
+    int first = 0;
+    int end = 0;  // empty until the first lookup
+    LunarDate firstDate;
+};
+
+MonthSpan MonthHolding(int dayNumber) {
+    const int index = YearIndexOf(dayNumber);
+    const std::uint32_t word = kLunarYearWords[index];
+    const int yearStart = StartOfYear(index);
+    const int nextYearStart = StartOfYear(index + 1);
+    const int position = MonthPositionOf(word, dayNumber - yearStart);
+    const MonthName name = MonthAt(word, position);
+    MonthSpan span;
+    span.first = yearStart + MonthOffset(word, position);
+    span.end = yearStart + MonthOffset(word, position + 1);
+    if (span.end > nextYearStart) span.end = nextYearStart;  // a year's last month ends with its year
+    span.firstDate = {kLunarTableFirstLabel + index, name.number, 1, name.leap};
+    return span;
+}
+
+// Callers mostly ask for day after day (a month grid, a table of days), so each thread
+// keeps the month of its last answer and answers from it while the days stay inside.
+thread_local MonthSpan lastMonth;
 
 }  // namespace
 
 bool GregorianToLunar(int year, int month, int day, LunarDate& out) {
     if (year < kFirstYear || year > kLastYear || !civil::IsDate(year, month, day)) return false;
     const int dayNumber = civil::DayNumber(year, month, day);
-    const int index = YearIndexOf(dayNumber);
-    const std::uint32_t word = kLunarYearWords[index];
-    const int dayOfYear = dayNumber - StartOfYear(index);
-    const int position = MonthPositionOf(word, dayOfYear);
-    const MonthName name = MonthAt(word, position);
-    out.year = kLunarTableFirstLabel + index;
-    out.month = name.number;
-    out.day = dayOfYear - MonthOffset(word, position) + 1;
-    out.leap = name.leap;
+    MonthSpan& span = lastMonth;
+    if (dayNumber < span.first || dayNumber >= span.end) span = MonthHolding(dayNumber);
+    out = span.firstDate;
+    out.day = dayNumber - span.first + 1;
     return true;
 }
 

@@ -12,7 +12,6 @@
 //   bits 21..31  first day of the year, as a correction to the mean year (see YearStart)
 // The table starts in lunar month 11 of -850; that year's earlier months, which no
 // supported date reaches, stand in the word as months of 29 days.
-#include <bit>
 #include <cstdint>
 
 namespace lunar::table {
@@ -26,19 +25,34 @@ constexpr int kLeapShift = 13, kSkipShift = 17, kStartShift = 21;
 constexpr std::uint32_t kFourBits = 0xF;
 constexpr std::uint32_t kLongBitsMask = 0x1FFF;
 constexpr std::uint32_t kStartMask = 0x7FF;
+// Largest start correction the generator writes. Below a year, it keeps a guess of a
+// day's year from the mean year length within one year of the truth (LunarDate.cpp).
+constexpr int kMaxStartCorrection = 364;
 constexpr int kMaxPositions = 13;
 
+// Whole days in `index` mean Gregorian years (146097 days per 400 years); exact in
+// 32 bits for the few thousand years of the table.
+constexpr int MeanYearsDays(int index) { return static_cast<int>(static_cast<std::uint32_t>(index) * 146097u / 400u); }
+
 // Day number of the first day of table year `index`: the base plus whole mean
-// Gregorian years (146097 days per 400 years) plus the word's correction.
+// Gregorian years plus the word's correction (0..kStartMask days).
 constexpr int YearStart(std::uint32_t word, int index, int baseDay) {
-    return baseDay + static_cast<int>(static_cast<std::int64_t>(index) * 146097 / 400) +
-           static_cast<int>((word >> kStartShift) & kStartMask);
+    return baseDay + MeanYearsDays(index) + static_cast<int>((word >> kStartShift) & kStartMask);
+}
+
+// Bits set in a 13-bit field. Spelled out because std::popcount becomes a library call
+// on processors the build cannot assume a popcount instruction for.
+constexpr int CountBits13(std::uint32_t bits) {
+    bits = bits - ((bits >> 1) & 0x5555u);
+    bits = (bits & 0x3333u) + ((bits >> 2) & 0x3333u);
+    bits = (bits + (bits >> 4)) & 0x0F0Fu;
+    return static_cast<int>((bits + (bits >> 8)) & 0x1Fu);
 }
 
 // Days from the year's first day to the first day of the month at `position`.
 constexpr int MonthOffset(std::uint32_t word, int position) {
     const std::uint32_t longBefore = word & kLongBitsMask & ((1u << position) - 1u);
-    return 29 * position + std::popcount(longBefore);
+    return 29 * position + CountBits13(longBefore);
 }
 
 struct MonthName {

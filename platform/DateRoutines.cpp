@@ -1,5 +1,6 @@
 #include "platform/DateRoutines.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -135,15 +136,30 @@ TDateTime Now() {
 std::string FormatYYYYMMDD(TDateTime date) {
     int year = 0, month = 0, day = 0;
     if (!TryDecodeDate(date, year, month, day)) return {};
-    const std::int64_t absYear = year < 0 ? -std::int64_t{year} : year;
-    std::string digits = std::to_string(absYear);
-    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-    std::string text = year < 0 ? "-" + digits : digits;
-    text += month < 10 ? "-0" : "-";
-    text += std::to_string(month);
-    text += day < 10 ? "-0" : "-";
-    text += std::to_string(day);
-    return text;
+    return FormatYYYYMMDD(year, month, day);
+}
+
+std::string FormatYYYYMMDD(int year, int month, int day) {
+    char text[kYYYYMMDDMaxChars];
+    return std::string(text, WriteYYYYMMDD(text, year, month, day));
+}
+
+char* WriteYYYYMMDD(char* out, int year, int month, int day) {
+    // Sign, at least four year digits, at least two for the month and the day.
+    char* const end = out + kYYYYMMDDMaxChars;
+    std::int64_t absYear = year;
+    if (absYear < 0) {
+        *out++ = '-';
+        absYear = -absYear;
+    }
+    for (std::int64_t scale = 1000; scale > absYear && scale > 1; scale /= 10) *out++ = '0';
+    out = std::to_chars(out, end, absYear).ptr;
+    for (int part : {month, day}) {
+        *out++ = '-';
+        if (part >= 0 && part < 10) *out++ = '0';
+        out = std::to_chars(out, end, part).ptr;
+    }
+    return out;
 }
 
 namespace {

@@ -2,8 +2,11 @@
 // outside that range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
+#include <random>
+#include <vector>
 
 #include "GregorianDays.h"
 #include "lunar/LunarDate.h"
@@ -53,6 +56,27 @@ TEST(LunarDateProperties, EveryDayAdvancesByOneLunarDay) {
     for (const auto& [label, count] : monthsInYear) {
         if (label == lunar::kFirstYear - 1 || label == 237) continue;  // entered late; reform year of 11 months
         EXPECT_TRUE(count == 12 || count == 13) << label << " has " << count << " months";
+    }
+}
+
+// The answer for a day must not depend on the days asked before it (the last month
+// answered is kept to speed up runs of days).
+TEST(LunarDateProperties, AnswersDoNotDependOnTheOrderOfAsking) {
+    struct Asked {
+        GregorianDay day;
+        LunarDate date;
+    };
+    std::vector<Asked> inOrder;
+    for (GregorianDay day{lunar::kFirstYear, 1, 1}; day.year <= lunar::kLastYear; day = day.Plus(5)) {
+        Asked asked{day, {}};
+        ASSERT_TRUE(lunar::GregorianToLunar(day.year, day.month, day.day, asked.date));
+        inOrder.push_back(asked);
+    }
+    std::shuffle(inOrder.begin(), inOrder.end(), std::mt19937(7));
+    for (const Asked& asked : inOrder) {
+        LunarDate again;
+        ASSERT_TRUE(lunar::GregorianToLunar(asked.day.year, asked.day.month, asked.day.day, again));
+        ASSERT_TRUE(SameMonth(again, asked.date) && again.day == asked.date.day) << asked.day.Text();
     }
 }
 

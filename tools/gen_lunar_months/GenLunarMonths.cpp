@@ -111,8 +111,6 @@ std::uint32_t EncodeMonths(const LunarYear& year) {
     Fail("no encoding for the month numbers of " + std::to_string(year.label));
 }
 
-int MeanStart(int index) { return static_cast<int>(static_cast<std::int64_t>(index) * 146097 / 400); }
-
 struct Table {
     int firstLabel;
     int baseDay;
@@ -127,10 +125,10 @@ Table Encode(const std::vector<LunarYear>& years) {
 
     Table table{years.front().label, starts[0], {}};
     for (std::size_t i = 0; i < starts.size(); ++i)
-        table.baseDay = std::min(table.baseDay, starts[i] - MeanStart(static_cast<int>(i)));
+        table.baseDay = std::min(table.baseDay, starts[i] - MeanYearsDays(static_cast<int>(i)));
     for (std::size_t i = 0; i < starts.size(); ++i) {
-        const std::uint32_t correction = static_cast<std::uint32_t>(starts[i] - MeanStart(static_cast<int>(i)) - table.baseDay);
-        if (correction > kStartMask) Fail("start correction does not fit");
+        const std::uint32_t correction = static_cast<std::uint32_t>(starts[i] - MeanYearsDays(static_cast<int>(i)) - table.baseDay);
+        if (correction > kMaxStartCorrection) Fail("a year starts too far from the mean year");
         const std::uint32_t months = i < years.size() ? EncodeMonths(years[i]) : 0;
         table.words.push_back(months | correction << kStartShift);
     }

@@ -1,0 +1,99 @@
+// chncal days FROM TO: the lunar date and solar term of every day of a range.
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "cli/DateArgument.h"
+#include "cli/OutputBuffer.h"
+#include "cli/Subcommand.h"
+#include "lunar/LunarDate.h"
+#include "lunar/Names.h"
+#include "lunar/SolarTerms.h"
+#include "platform/DateRoutines.h"
+
+namespace chncal {
+
+namespace {
+
+constexpr std::string_view kName = "days";
+
+constexpr std::string_view kHelp =
+    "Usage: chncal days FROM TO\n"
+    "One line per day from FROM to TO inclusive, six fields separated by tabs (UTF-8):\n"
+    "  date         the Gregorian date, YYYY-MM-DD (proleptic Gregorian, astronomical years: -0849-03-01)\n"
+    "  lunar_year   the lunar year: the Gregorian year in which its month 1 day 1 falls\n"
+    "               (the reform years 13, 16 and 19 keep their numbers though they began in December)\n"
+    "  lunar_month  1..12; a leap month has the number of the month before it\n"
+    "  lunar_day    1..30\n"
+    "  leap         1 in a leap month, else 0\n"
+    "  term         the solar term that falls on the day (Beijing time), or nothing\n"
+    "FROM and TO are days of -0849-01-01..2100-12-31 with FROM not after TO.\n"
+    "Example: chncal days 2024-02-09 2024-02-10\n";
+
+constexpr DateArgument kFirstDay{lunar::kFirstYear, 1, 1};
+constexpr DateArgument kLastDay{lunar::kLastYear, 12, 31};
+
+bool Before(const DateArgument& a, const DateArgument& b) {
+    if (a.year != b.year) return a.year < b.year;
+    if (a.month != b.month) return a.month < b.month;
+    return a.day < b.day;
+}
+
+DateArgument NextDay(DateArgument date) {
+    if (date.day < DaysInAMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
+    if (date.month < 12) return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
+}
+
+char* WriteNumber(char* out, int value) { return std::to_chars(out, out + 11, value).ptr; }
+
+// "date  lunar_year  lunar_month  lunar_day  leap  term"
+constexpr std::size_t kMaxLineBytes = kYYYYMMDDMaxChars + 48;
+
+void WriteDayLine(OutputBuffer& output, const DateArgument& date) {
+    lunar::LunarDate lunarDate;
+    lunar::GregorianToLunar(date.year, date.month, date.day, lunarDate);  // the range is checked
+    char* out = WriteYYYYMMDD(output.Reserve(kMaxLineBytes), date.year, date.month, date.day);
+    *out++ = '\t';
+    out = WriteNumber(out, lunarDate.year);
+    *out++ = '\t';
+    out = WriteNumber(out, lunarDate.month);
+    *out++ = '\t';
+    out = WriteNumber(out, lunarDate.day);
+    *out++ = '\t';
+    *out++ = lunarDate.leap ? '1' : '0';
+    *out++ = '\t';
+    // Term numbers count from 小寒, names from 立春, two terms later.
+    const int term = lunar::SolarTermOnDay(date.year, date.month, date.day);
+    if (term >= 0) {
+        const std::string_view name = lunar::SolarTermName((term + lunar::kTermCount - 2) % lunar::kTermCount);
+        out = std::copy(name.begin(), name.end(), out);
+    }
+    *out++ = '\n';
+    output.Commit(out);
+}
+
+}  // namespace
+
+int RunDays(Arguments arguments) {
+    if (AsksForHelp(arguments)) return WriteOutput(kHelp);
+    if (arguments.size() < 2) return ReportBadInput(kName, "needs FROM and TO (chncal days --help)");
+    if (arguments.size() > 2)
+        return ReportBadInput(kName, "takes FROM and TO only; unexpected \"" + std::string(arguments[2]) + "\"");
+
+    DateArgument from, to;
+    std::string error;
+    if (!ParseDateArgument(arguments[0], from, error) || !ParseDateArgument(arguments[1], to, error))
+        return ReportBadInput(kName, error);
+    for (const auto& [date, text] : {std::pair{from, arguments[0]}, std::pair{to, arguments[1]}})
+        if (Before(date, kFirstDay) || Before(kLastDay, date))
+            return ReportBadInput(kName, std::string(text) + " is outside -0849-01-01..2100-12-31");
+    if (Before(to, from)) return ReportBadInput(kName, "FROM " + std::string(arguments[0]) + " is after TO " +
+                                                       std::string(arguments[1]));
+
+    static OutputBuffer output;  // 64 KB: static rather than on the stack
+    for (DateArgument date = from; !Before(to, date); date = NextDay(date)) WriteDayLine(output, date);
+    return output.Finish();
+}
+
+}  // namespace chncal

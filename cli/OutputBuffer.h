@@ -1,0 +1,35 @@
+#pragma once
+// Output written in 64 KB blocks: a subcommand that prints many lines writes them
+// into the buffer and never holds the whole output at once.
+#include <cstddef>
+#include <string_view>
+
+namespace chncal {
+
+class OutputBuffer {
+public:
+    OutputBuffer() = default;
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+    // Room for at least `bytes` (at most kCapacity) at the returned position; write
+    // there and pass the end of what was written to Commit.
+    char* Reserve(std::size_t bytes);
+    void Commit(char* end) { used_ = static_cast<std::size_t>(end - block_); }
+
+    void Append(std::string_view text);
+
+    // Writes what is left; kExitOk, or kExitWriteFailed when stdout failed at any point.
+    int Finish();
+
+    static constexpr std::size_t kCapacity = 64 * 1024;
+
+private:
+    void Flush();
+
+    char block_[kCapacity];
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace chncal

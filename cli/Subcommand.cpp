@@ -1,0 +1,29 @@
+#include "cli/Subcommand.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace chncal {
+
+int ReportBadInput(std::string_view subcommand, std::string_view message) {
+    std::string line = "chncal";
+    if (!subcommand.empty()) line.append(" ").append(subcommand);
+    line.append(": ").append(message).append("\n");
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    return kExitBadInput;
+}
+
+bool AsksForHelp(Arguments arguments) {
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](std::string_view word) { return word == "--help" || word == "-h"; });
+}
+
+int WriteOutput(std::string_view text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (std::fflush(stdout) == 0 && written) return kExitOk;
+    std::fputs("chncal: cannot write the output\n", stderr);
+    return kExitWriteFailed;
+}
+
+}  // namespace chncal

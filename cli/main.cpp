@@ -1,0 +1,53 @@
+// chncal: the Chinese calendar on the command line.
+//
+// Adding a subcommand: write cli/<Name>Command.cpp with a function
+// `int chncal::Run<Name>(chncal::Arguments)` that answers `--help` itself and reports
+// bad input with ReportBadInput (one line on stderr, exit status 2, nothing on
+// stdout); then declare the function and add its row to kSubcommands below, one line
+// each. `chncal --help` lists the rows in table order.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Subcommand.h"
+
+namespace chncal {
+
+int RunDays(Arguments arguments);
+
+namespace {
+
+constexpr Subcommand kSubcommands[] = {
+    {"days", "days FROM TO", "one line per day: lunar year, month, day, leap flag, solar term", RunDays},
+};
+
+int PrintHelp() {
+    std::string text =
+        "Usage: chncal SUBCOMMAND [ARGUMENTS]\n"
+        "The Chinese calendar for the Gregorian years -849..2100 (proleptic Gregorian dates,\n"
+        "astronomical years, Beijing time). Dates are written YYYY-MM-DD: 2024-02-10, -0849-03-01.\n"
+        "\n"
+        "Subcommands:\n";
+    for (const Subcommand& subcommand : kSubcommands) {
+        std::string usage(subcommand.usage);
+        usage.resize(std::max<std::size_t>(usage.size() + 2, 20), ' ');
+        text.append("  ").append(usage).append(subcommand.summary).append("\n");
+    }
+    text.append("\nRun 'chncal SUBCOMMAND --help' for the details of one.\n");
+    return WriteOutput(text);
+}
+
+}  // namespace
+
+}  // namespace chncal
+
+int main(int argc, char** argv) {
+    using namespace chncal;
+    const std::vector<std::string_view> words(argv + (argc > 0 ? 1 : argc), argv + argc);
+    if (words.empty()) return ReportBadInput("", "missing subcommand (chncal --help lists them)");
+    if (words.front() == "--help" || words.front() == "-h") return PrintHelp();
+    for (const Subcommand& subcommand : kSubcommands)
+        if (words.front() == subcommand.name) return subcommand.run(Arguments(words).subspan(1));
+    return ReportBadInput("", "unknown subcommand \"" + std::string(words.front()) + "\" (chncal --help lists them)");
+}

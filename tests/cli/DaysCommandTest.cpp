@@ -1,0 +1,160 @@
+// chncal days: its lines against the reference data, its help, and bad input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunChncal.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+TEST(ChncalDays, AroundTheNewYearOf2024) {
+    const ChncalRun run = RunChncal("days 2024-02-03 2024-02-10");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "2024-02-03\t2023\t12\t24\t0\t\n"
+              "2024-02-04\t2023\t12\t25\t0\t立春\n"
+              "2024-02-05\t2023\t12\t26\t0\t\n"
+              "2024-02-06\t2023\t12\t27\t0\t\n"
+              "2024-02-07\t2023\t12\t28\t0\t\n"
+              "2024-02-08\t2023\t12\t29\t0\t\n"
+              "2024-02-09\t2023\t12\t30\t0\t\n"
+              "2024-02-10\t2024\t1\t1\t0\t\n");
+}
+
+TEST(ChncalDays, LeapMonthsNegativeYearsAndTheReformLabels) {
+    EXPECT_EQ(RunChncal("days 2023-03-22 2023-03-22").out, "2023-03-22\t2023\t2\t1\t1\t\n");
+    EXPECT_EQ(RunChncal("days -0849-01-01 -0849-01-01").out, "-0849-01-01\t-850\t11\t18\t0\t\n");
+    EXPECT_EQ(RunChncal("days 0012-12-30 0012-12-30").out, "0012-12-30\t13\t1\t1\t0\t\n");
+    EXPECT_EQ(RunChncal("days 2100-12-31 2100-12-31").out, "2100-12-31\t2100\t12\t1\t0\t\n");
+}
+
+struct ExpectedMonth {
+    int label, number, leap, length;
+};
+
+// The month rows of data/lunar_months.tsv by first day.
+std::map<std::string, ExpectedMonth> FixtureMonths() {
+    std::ifstream in(CHN_DATA_DIR "/lunar_months.tsv");
+    std::string line, date;
+    std::getline(in, line);
+    std::map<std::string, ExpectedMonth> months;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        ExpectedMonth m{};
+        fields >> date >> m.label >> m.number >> m.leap >> m.length;
+        months[date] = m;
+    }
+    return months;
+}
+
+std::map<std::string, std::string> FixtureTerms() {
+    std::ifstream in(CHN_DATA_DIR "/solar_terms_1901_2100.tsv");
+    std::string line, year, index, name, date;
+    std::getline(in, line);
+    std::map<std::string, std::string> terms;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        fields >> year >> index >> name >> date;
+        terms[date] = name;
+    }
+    return terms;
+}
+
+// Every day of 1901..2100 against both fixtures: each month begins on its first day with
+// its label, number and leap flag and runs for its length; each term stands on its day.
+TEST(ChncalDays, EveryDayOf1901To2100AgreesWithTheReferenceData) {
+    const ChncalRun run = RunChncal("days 1901-01-01 2100-12-31");
+    ASSERT_EQ(run.exitCode, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 73049u);
+    const std::map<std::string, ExpectedMonth> months = FixtureMonths();
+    const std::map<std::string, std::string> terms = FixtureTerms();
+    ExpectedMonth current{};  // length 0 until the first month start of the output
+    int dayInMonth = 0;
+    int termsSeen = 0;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> f = Fields(line);
+        ASSERT_EQ(f.size(), 6u) << line;
+        const auto term = terms.find(f[0]);
+        EXPECT_EQ(f[5], term == terms.end() ? "" : term->second) << line;
+        termsSeen += term != terms.end();
+        if (const auto month = months.find(f[0]); month != months.end()) {
+            current = month->second;
+            dayInMonth = 0;
+        }
+        if (current.length == 0) continue;  // 1901 begins inside a month that began in 1900
+        ++dayInMonth;
+        ASSERT_LE(dayInMonth, current.length) << line;
+        EXPECT_EQ(f[1], std::to_string(current.label)) << line;
+        EXPECT_EQ(f[2], std::to_string(current.number)) << line;
+        EXPECT_EQ(f[3], std::to_string(dayInMonth)) << line;
+        EXPECT_EQ(f[4], std::to_string(current.leap)) << line;
+    }
+    EXPECT_EQ(termsSeen, 200 * 24);
+}
+
+TEST(ChncalDays, HelpExplainsTheFields) {
+    const ChncalRun top = RunChncal("--help");
+    EXPECT_EQ(top.exitCode, 0);
+    EXPECT_NE(top.out.find("days FROM TO"), std::string::npos);
+    const ChncalRun days = RunChncal("days --help");
+    EXPECT_EQ(days.exitCode, 0);
+    for (const char* field : {"lunar_year", "lunar_month", "lunar_day", "leap", "term", "-0849-01-01"})
+        EXPECT_NE(days.out.find(field), std::string::npos) << field;
+}
+
+TEST(ChncalDays, BadInputGetsOneLineAndStatus2) {
+    const char* cases[] = {
+        "",                                 // no subcommand
+        "dayz 2024-01-01 2024-01-02",       // unknown subcommand
+        "days",                             // missing arguments
+        "days 2024-01-01",
+        "days 2024-01-01 2024-01-02 2024-01-03",
+        "days 2024-1-01 2024-01-02",        // malformed
+        "days 2024-01-01 20240102",
+        "days 2024-01-01x 2024-01-02",
+        "days 24-01-01 2024-01-02",
+        "days 99999999999-01-01 2024-01-02",
+        "days '' 2024-01-02",
+        "days 2023-02-29 2024-01-02",       // no such day
+        "days 2024-13-01 2024-12-02",
+        "days 2024-04-31 2024-05-02",
+        "days 2024-00-10 2024-05-02",
+        "days 2024-01-02 2024-01-01",       // FROM after TO
+        "days -0850-12-31 -0849-01-01",     // outside the range
+        "days 2100-12-31 2101-01-01",
+        "days --from 2024-01-01",
+    };
+    for (const char* arguments : cases) {
+        SCOPED_TRACE(arguments);
+        const ChncalRun run = RunChncal(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        EXPECT_EQ(run.err.rfind("chncal", 0), 0u);
+    }
+}
+
+}  // namespace

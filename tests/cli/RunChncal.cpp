@@ -1,0 +1,49 @@
+#include "RunChncal.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int ExitCodeOf(int status) {
+#if defined(_WIN32)
+    return status;
+#else
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+}
+
+}  // namespace
+
+ChncalRun RunChncal(const std::string& arguments) {
+    static int runs = 0;
+#if defined(_WIN32)
+    const std::string tag = std::to_string(++runs);
+#else
+    const std::string tag = std::to_string(getpid()) + "_" + std::to_string(++runs);
+#endif
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto outPath = dir / ("chncal_out_" + tag);
+    const auto errPath = dir / ("chncal_err_" + tag);
+    const std::string command = std::string("\"") + CHNCAL_EXE + "\" " + arguments + " >\"" + outPath.string() +
+                                "\" 2>\"" + errPath.string() + "\"";
+    ChncalRun run;
+    run.exitCode = ExitCodeOf(std::system(command.c_str()));
+    run.out = ReadWhole(outPath);
+    run.err = ReadWhole(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
