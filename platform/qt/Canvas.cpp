@@ -123,7 +123,7 @@ int TCanvas::DrawText(const QString& text, const QRect& rect, unsigned flags)
 {
     const QFontMetricsF& metrics = Metrics();
     const int lineHeight = static_cast<int>(std::ceil(metrics.height()));
-    const QStringList lines = DrawTextLines(text, rect.width(), flags, metrics);
+    const QList<TTextLine> lines = DrawTextLines(text, rect.width(), flags, metrics);
     const int textHeight = lineHeight * static_cast<int>(lines.size());
     const bool clip = !(flags & DT_NOCLIP);
     QPainter* painter = Painter();
@@ -148,12 +148,13 @@ int TCanvas::DrawText(const QString& text, const QRect& rect, unsigned flags)
         }
     };
 
-    painter->setFont(Font.Font);
+    // Setting a font resolves it anew; most texts come in the font of the one before.
+    if (painter->font() != Font.Font) painter->setFont(Font.Font);
     painter->setPen(ToQColor(Font.Color));
     const int ascent = static_cast<int>(std::lround(metrics.ascent()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(line)));
+        const QString& line = lines[i].Text;
+        const int width = static_cast<int>(std::ceil(lines[i].Width));
         int left = rect.left();
         if (flags & DT_CENTER)
             left = rect.left() + (rect.width() - width) / 2;

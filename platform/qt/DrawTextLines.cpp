@@ -57,42 +57,44 @@ QStringList WrapAtWordBreaks(const QString& paragraph, qreal width, const QFontM
 
 }  // namespace
 
-QString ElideEnd(const QString& line, qreal width, const QFontMetricsF& metrics)
+TTextLine ElideEnd(const QString& line, qreal width, const QFontMetricsF& metrics)
 {
-    if (metrics.horizontalAdvance(line) <= width) return line;
-    const qreal room = width - metrics.horizontalAdvance(kEllipsis);
-    // Binary search over the lengths of the starts to keep; a cut never splits a
-    // surrogate pair. fits always fits (the empty start does); tooLong never does.
-    qsizetype fits = 0;
-    qsizetype tooLong = line.size();
-    while (tooLong - fits > 1) {
-        qsizetype mid = fits + (tooLong - fits) / 2;
-        if (line[mid].isLowSurrogate() && mid - 1 > fits) --mid;
-        else if (line[mid].isLowSurrogate()) ++mid;
-        if (mid >= tooLong) break;
-        if (metrics.horizontalAdvance(line.left(mid)) <= room)
-            fits = mid;
-        else
-            tooLong = mid;
+    const qreal full = metrics.horizontalAdvance(line);
+    if (full <= width) return {line, full};
+    // Character advances add up without shaping the text again and again; the
+    // Chinese the calendar shows has no kerning, and kerning elsewhere only narrows.
+    const qreal ellipsis = 3 * metrics.horizontalAdvance(QLatin1Char('.'));
+    const qreal room = width - ellipsis;
+    qreal kept = 0;
+    qsizetype cut = 0;
+    while (cut < line.size()) {
+        const qsizetype units = line[cut].isHighSurrogate() && cut + 1 < line.size() ? 2 : 1;
+        const qreal advance = units == 1 ? metrics.horizontalAdvance(line[cut])
+                                         : metrics.horizontalAdvance(line.mid(cut, units));
+        if (kept + advance > room) break;
+        kept += advance;
+        cut += units;
     }
-    return line.left(fits) + kEllipsis;
+    return {line.left(cut) + kEllipsis, kept + ellipsis};
 }
 
-QStringList DrawTextLines(const QString& text, int width, unsigned flags, const QFontMetricsF& metrics)
+QList<TTextLine> DrawTextLines(const QString& text, int width, unsigned flags, const QFontMetricsF& metrics)
 {
-    QStringList lines;
+    QStringList texts;
     if (flags & DT_SINGLELINE) {
-        lines << text;
+        texts << text;
     } else {
         for (const QString& paragraph : SplitAtLineFeeds(text)) {
             if (flags & DT_WORDBREAK)
-                lines << WrapAtWordBreaks(paragraph, width, metrics);
+                texts << WrapAtWordBreaks(paragraph, width, metrics);
             else
-                lines << paragraph;
+                texts << paragraph;
         }
     }
-    if (flags & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) {
-        for (QString& line : lines) line = ElideEnd(line, width, metrics);
-    }
+    QList<TTextLine> lines;
+    lines.reserve(texts.size());
+    const bool cut = flags & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS);
+    for (const QString& line : texts)
+        lines << (cut ? ElideEnd(line, width, metrics) : TTextLine{line, metrics.horizontalAdvance(line)});
     return lines;
 }

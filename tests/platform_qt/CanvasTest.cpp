@@ -164,6 +164,11 @@ TEST(DrawTextLines, CutsAndBreaksAsTheFlagsSay)
         unsigned flags;
         QStringList lines;
     };
+    const auto texts = [](const QList<TTextLine>& lines) {
+        QStringList result;
+        for (const TTextLine& line : lines) result << line.Text;
+        return result;
+    };
     const Case cases[] = {
         {QStringLiteral("Wednesday"), narrow, DT_SINGLELINE | DT_END_ELLIPSIS, {QStringLiteral("Wednesday")}},
         {QStringLiteral("Wednesday"), 0, DT_SINGLELINE | DT_END_ELLIPSIS, {QStringLiteral("...")}},
@@ -179,14 +184,15 @@ TEST(DrawTextLines, CutsAndBreaksAsTheFlagsSay)
         {QStringLiteral("星期三星期三"), static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("星期三")))), DT_WORDBREAK,
          {QStringLiteral("星期三"), QStringLiteral("星期三")}},
     };
-    for (const Case& c : cases) EXPECT_EQ(DrawTextLines(c.text, c.width, c.flags, metrics), c.lines) << c.text.toStdString();
+    for (const Case& c : cases) EXPECT_EQ(texts(DrawTextLines(c.text, c.width, c.flags, metrics)), c.lines) << c.text.toStdString();
 
     // A word wider than the line is cut with the word ellipsis, and the cut fits.
-    const QStringList cut = DrawTextLines(QStringLiteral("Wednesday Wednesday"), narrow - 2, DT_WORDBREAK | DT_WORD_ELLIPSIS, metrics);
+    const QList<TTextLine> cut = DrawTextLines(QStringLiteral("Wednesday Wednesday"), narrow - 2, DT_WORDBREAK | DT_WORD_ELLIPSIS, metrics);
     ASSERT_EQ(cut.size(), 2);
-    for (const QString& line : cut) {
-        EXPECT_TRUE(line.endsWith(QStringLiteral("...")));
-        EXPECT_LE(metrics.horizontalAdvance(line), narrow - 2);
+    for (const TTextLine& line : cut) {
+        EXPECT_TRUE(line.Text.endsWith(QStringLiteral("...")));
+        EXPECT_LE(metrics.horizontalAdvance(line.Text), narrow - 2);
+        EXPECT_NEAR(line.Width, metrics.horizontalAdvance(line.Text), 1.0);
     }
 }
 
@@ -196,7 +202,7 @@ TEST(DrawTextLines, EllipsisNeverSplitsACharacter)
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
     const QString text = emoji.repeated(8);
     for (int width = 0; width < metrics.horizontalAdvance(text); width += 3) {
-        const QString cut = ElideEnd(text, width, metrics);
+        const QString cut = ElideEnd(text, width, metrics).Text;
         ASSERT_TRUE(cut.endsWith(QStringLiteral("...")));
         EXPECT_EQ((cut.size() - 3) % 2, 0) << width;
     }
