@@ -1,0 +1,19 @@
+#pragma once
+// A date or month argument of the subcommands that show the Chinese facts: the
+// form of ParseDateArgument, within the years the calendar covers.
+#include <string>
+#include <string_view>
+
+#include "platform/DateRoutines.h"
+
+namespace chncal {
+
+// True and the date for a YYYY-MM-DD of -0849-01-01..2100-12-31; otherwise false
+// and `error` says why in one line.
+bool ParseCalendarDate(std::string_view text, TDateTime& date, std::string& error);
+
+// True and the date for YYYY-MM (its first day) or YYYY-MM-DD in the years the
+// calendar covers; otherwise false and `error` says why in one line.
+bool ParseCalendarMonth(std::string_view text, TDateTime& date, std::string& error);
+
+}  // namespace chncal

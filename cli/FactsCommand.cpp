@@ -1,0 +1,83 @@
+// chncal facts DATE: every Chinese fact of one date, one "key<TAB>value" line each.
+// Scripts read these lines by key, so the keys and their order stay as they are.
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calendar/ChnCalendarUse.h"
+#include "cli/CalendarDateArgument.h"
+#include "cli/Subcommand.h"
+
+namespace chncal {
+
+namespace {
+
+constexpr std::string_view kName = "facts";
+
+constexpr std::string_view kHelp =
+    "Usage: chncal facts DATE\n"
+    "Every Chinese fact of DATE, one line each: key, a tab, the value (UTF-8), in this order:\n"
+    "  date           the date, YYYY-MM-DD (proleptic Gregorian, astronomical years: -0849-03-01)\n"
+    "  weekday        星期日 .. 星期六\n"
+    "  lunar_year     the lunar year: the Gregorian year in which its month 1 day 1 falls\n"
+    "  lunar_month    正月 .. 腊月; 闰 and the month's name in a leap month (闰四)\n"
+    "  lunar_day      初一 .. 三十\n"
+    "  leap           1 in a leap month, else 0\n"
+    "  year_ganzhi    stems and branches of the year (it changes on 立春)\n"
+    "  month_ganzhi   stems and branches of the month (it changes on the sectional terms)\n"
+    "  day_ganzhi     stems and branches of the day\n"
+    "  animal         the zodiac animal of the lunar year\n"
+    "  constellation  the Western constellation\n"
+    "  holiday        the Gregorian festival\n"
+    "  lunar_holiday  the lunar festival\n"
+    "  solar_term     the solar term that falls on the day (Beijing time)\n"
+    "  era            the historical era of the Gregorian year (empty from 1949 on)\n"
+    "A fact the day does not have is an empty value after the tab.\n"
+    "DATE is a day of -0849-01-01..2100-12-31. Example: chncal facts 2024-02-10\n";
+
+constexpr std::array<const char*, 7> kWeekdayNames{"星期日", "星期一", "星期二", "星期三",
+                                                   "星期四", "星期五", "星期六"};
+
+std::vector<std::pair<const char*, std::string>> FactsOf(TDateTime date) {
+    TChnCal cal;
+    cal.SetDate(date);
+    int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
+    bool leap = false;
+    GetLunarDate(date, lunarYear, lunarMonth, lunarDay, leap);
+    return {
+        {"date", FormatYYYYMMDD(date)},
+        {"weekday", kWeekdayNames[DayOfWeek(date) - 1]},
+        {"lunar_year", cal.FLunarYearText},
+        {"lunar_month", cal.FLunarMonthText},
+        {"lunar_day", cal.FLunarDayText},
+        {"leap", leap ? "1" : "0"},
+        {"year_ganzhi", cal.FYearStemBranch},
+        {"month_ganzhi", cal.FMonthStemBranch},
+        {"day_ganzhi", cal.FDayStemBranch},
+        {"animal", cal.FAnimal},
+        {"constellation", cal.FConstellation},
+        {"holiday", cal.FHoliday},
+        {"lunar_holiday", cal.FLunarHoliday},
+        {"solar_term", cal.FSolarTerm},
+        {"era", cal.FEraText},
+    };
+}
+
+}  // namespace
+
+int RunFacts(Arguments arguments) {
+    if (AsksForHelp(arguments)) return WriteOutput(kHelp);
+    if (arguments.size() != 1) return ReportBadInput(kName, "expected one date (chncal facts --help)");
+    TDateTime date = 0;
+    std::string error;
+    if (!ParseCalendarDate(arguments[0], date, error)) return ReportBadInput(kName, error);
+    std::string text;
+    for (const auto& [key, value] : FactsOf(date)) {
+        text.append(key).append("\t").append(value).append("\n");
+    }
+    return WriteOutput(text);
+}
+
+}  // namespace chncal

@@ -1,0 +1,207 @@
+// chncal month YYYY-MM[-DD]: a month in the terminal as the calendar control shows it.
+// Each day has its number and a lower line chosen as the control chooses it; below
+// the weeks stand the selected day's constellation, the year's stems and branches
+// and animal, and the selected-date line. Colour only when writing to a terminal.
+#include <array>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/ChnCalendarUse.h"
+#include "calendar/DayCellText.h"
+#include "cli/CalendarDateArgument.h"
+#include "cli/Subcommand.h"
+#include "cli/Terminal.h"
+#include "platform/Color.h"
+
+namespace chncal {
+
+namespace {
+
+constexpr std::string_view kName = "month";
+
+constexpr std::string_view kHelp =
+    "Usage: chncal month YYYY-MM[-DD]\n"
+    "The month as the calendar shows it: under the weekdays, each day's number and below\n"
+    "it, by rising priority, the lunar day, the lunar month's name on its first day (初一),\n"
+    "a Gregorian festival, a solar term or a lunar festival. Then the selected day's\n"
+    "constellation, the year's stems and branches and animal, and the selected-date line\n"
+    "(the era instead of the date before 1949). The selected day is DD, else the 1st.\n"
+    "Proleptic Gregorian, astronomical years -0849..2100. Colour only on a terminal.\n"
+    "Example: chncal month 2024-02\n";
+
+constexpr int kCellWidth = 8;  // display columns per day: three Chinese characters and a gap
+constexpr int kWeekDays = 7;
+
+// The calendar control's default colours; its black and dark grey texts take the
+// terminal's own text colour, which is readable on light and dark backgrounds alike.
+constexpr TColor kWeekendColor = clRed;
+constexpr TColor kLunarDayColor = clGreen;             // ColorCnDate
+constexpr TColor kHolidayColor = 0x0080FF;             // ColorHoliday
+constexpr TColor kSolarTermColor = 0xFF5353;           // ColorLunarHolDay
+constexpr TColor kLunarHolidayColor = 0x0080FF;        // ColorCnHolDay
+constexpr TColor kNoColor = clNone;
+
+TColor ColorOf(TDayCellTextKind kind) {
+    switch (kind) {
+    case TDayCellTextKind::LunarDay: return kLunarDayColor;
+    case TDayCellTextKind::LunarMonth: return clRed;
+    case TDayCellTextKind::Holiday: return kHolidayColor;
+    case TDayCellTextKind::SolarTerm: return kSolarTermColor;
+    case TDayCellTextKind::LunarHoliday: return kLunarHolidayColor;
+    }
+    return kNoColor;
+}
+
+// Columns a UTF-8 text takes in a terminal: East Asian wide characters take two.
+bool IsWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+int DisplayWidth(std::string_view text) {
+    int width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        width += IsWide(c) ? 2 : 1;
+        i += length;
+    }
+    return width;
+}
+
+class MonthWriter {
+public:
+    MonthWriter(std::ostream& out, bool colour) : out_(out), colour_(colour) {}
+
+    // `text` centred in `width` columns, in `color`; the selected day is reversed on
+    // a terminal and bracketed in plain text.
+    void Cell(std::string_view text, TColor color, int width = kCellWidth, bool selected = false) {
+        if (selected && !colour_) {
+            Cell("[" + std::string(text) + "]", color, width);
+            return;
+        }
+        const bool reversed = selected;
+        const int space = width - DisplayWidth(text);
+        const int left = space > 0 ? space / 2 : 0;
+        line_ += std::string(left, ' ');
+        const bool styled = Styled(text, color, reversed);
+        if (styled) {
+            StartColor(color, reversed);
+        }
+        line_ += text;
+        if (styled) {
+            line_ += "\x1b[0m";
+        }
+        line_ += std::string(space > 0 ? space - left : 0, ' ');
+    }
+
+    // Ends the line without the blanks that pad its last cell.
+    void EndLine() {
+        line_.erase(line_.find_last_not_of(' ') + 1);
+        out_ << line_ << '\n';
+        line_.clear();
+    }
+
+private:
+    std::ostream& out_;
+    bool colour_;
+    std::string line_;
+
+    bool Styled(std::string_view text, TColor color, bool reversed) const {
+        return colour_ && !text.empty() && (color != kNoColor || reversed);
+    }
+
+    void StartColor(TColor color, bool reversed) {
+        if (reversed) {
+            line_ += "\x1b[7m";
+        }
+        if (color != kNoColor) {
+            const std::uint32_t rgb = ColorToRGB(color);
+            line_ += "\x1b[38;2;" + std::to_string(GetRValue(rgb)) + ';' + std::to_string(GetGValue(rgb)) + ';' +
+                     std::to_string(GetBValue(rgb)) + 'm';
+        }
+    }
+};
+
+struct DayCell {
+    int day = 0;  // 0: a cell before the month's first day
+    TDayCellText lower;
+};
+
+bool IsWeekend(int column) { return column == 0 || column == kWeekDays - 1; }
+
+void WriteWeeks(MonthWriter& writer, int year, int month, int selectedDay, TChnCal& cal) {
+    const int firstColumn = DayOfWeek(EncodeDate(year, month, 1)) - 1;
+    const int days = DaysInAMonth(year, month);
+    std::vector<DayCell> cells(firstColumn);
+    for (int day = 1; day <= days; ++day) {
+        cal.SetDate(EncodeDate(year, month, day));
+        cells.push_back({day, DayCellText(cal)});
+    }
+    for (std::size_t weekStart = 0; weekStart < cells.size(); weekStart += kWeekDays) {
+        for (int column = 0; column < kWeekDays && weekStart + column < cells.size(); ++column) {
+            const DayCell& cell = cells[weekStart + column];
+            const std::string number = cell.day > 0 ? std::to_string(cell.day) : "";
+            writer.Cell(number, IsWeekend(column) ? kWeekendColor : kNoColor, kCellWidth, cell.day == selectedDay);
+        }
+        writer.EndLine();
+        for (int column = 0; column < kWeekDays && weekStart + column < cells.size(); ++column) {
+            const DayCell& cell = cells[weekStart + column];
+            writer.Cell(cell.lower.Text, ColorOf(cell.lower.Kind));
+        }
+        writer.EndLine();
+    }
+}
+
+void WriteMonth(std::ostream& out, bool colour, int year, int month, int selectedDay) {
+    MonthWriter writer(out, colour);
+    const TDateTime selected = EncodeDate(year, month, selectedDay);
+    TChnCal cal;
+    cal.SetDate(selected);
+    const std::string lunarDate = cal.FLunarMonthText + cal.FLunarDayText;
+    const std::string constellation = cal.FConstellation;
+    const std::string yearStemBranch = cal.FYearStemBranch;
+    const std::string animal = cal.FAnimal + "年";
+    const std::string dateLine = (year < 1949 ? cal.FEraText : FormatYYYYMMDD(selected)) + " 农历" + lunarDate;
+
+    writer.Cell(std::to_string(year) + "年" + std::to_string(month) + "月", kNoColor, kCellWidth * kWeekDays);
+    writer.EndLine();
+    static constexpr std::array<const char*, kWeekDays> kWeekdayHeads{"日", "一", "二", "三", "四", "五", "六"};
+    for (int column = 0; column < kWeekDays; ++column) {
+        writer.Cell(kWeekdayHeads[column], IsWeekend(column) ? kWeekendColor : kNoColor);
+    }
+    writer.EndLine();
+    WriteWeeks(writer, year, month, selectedDay, cal);
+    // Under the last three weekdays, where the control shows them in its last row.
+    writer.Cell("", kNoColor, kCellWidth * (kWeekDays - 3));
+    writer.Cell(constellation, kNoColor);
+    writer.Cell(yearStemBranch, kNoColor);
+    writer.Cell(animal, kNoColor);
+    writer.EndLine();
+    writer.Cell(dateLine, kNoColor, DisplayWidth(dateLine));
+    writer.EndLine();
+}
+
+}  // namespace
+
+int RunMonth(Arguments arguments) {
+    if (AsksForHelp(arguments)) return WriteOutput(kHelp);
+    if (arguments.size() != 1) return ReportBadInput(kName, "expected one month (chncal month --help)");
+    TDateTime date = 0;
+    std::string error;
+    if (!ParseCalendarMonth(arguments[0], date, error)) return ReportBadInput(kName, error);
+    int year = 0, month = 0, day = 0;
+    DecodeDate(date, year, month, day);
+    std::ostringstream text;
+    WriteMonth(text, StandardOutputIsTerminal(), year, month, day);
+    return WriteOutput(text.str());
+}
+
+}  // namespace chncal

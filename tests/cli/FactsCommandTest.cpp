@@ -1,0 +1,108 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ChncalProcess.h"
+
+namespace {
+
+const std::vector<std::string> kKeys = {
+    "date", "weekday", "lunar_year", "lunar_month", "lunar_day", "leap", "year_ganzhi", "month_ganzhi",
+    "day_ganzhi", "animal", "constellation", "holiday", "lunar_holiday", "solar_term", "era"};
+
+TEST(ChncalFacts, PrintsEveryFactOfTheDateInOrder) {
+    const ChncalResult result = RunChncal({"facts", "2024-02-10"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "date\t2024-02-10\n"
+              "weekday\t星期六\n"
+              "lunar_year\t2024\n"
+              "lunar_month\t正月\n"
+              "lunar_day\t初一\n"
+              "leap\t0\n"
+              "year_ganzhi\t甲辰\n"
+              "month_ganzhi\t丙寅\n"
+              "day_ganzhi\t甲辰\n"
+              "animal\t龙\n"
+              "constellation\t宝瓶\n"
+              "holiday\t\n"
+              "lunar_holiday\t春节\n"
+              "solar_term\t\n"
+              "era\t\n");
+}
+
+// key -> value of one run.
+std::map<std::string, std::string> FactsOf(const std::string& date) {
+    const ChncalResult result = RunChncal({"facts", date});
+    EXPECT_EQ(result.status, 0) << date << ": " << result.err;
+    std::map<std::string, std::string> facts;
+    std::vector<std::string> keys;
+    for (const std::string& line : Lines(result.out)) {
+        const std::size_t tab = line.find('\t');
+        EXPECT_NE(tab, std::string::npos) << line;
+        keys.push_back(line.substr(0, tab));
+        facts[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    EXPECT_EQ(keys, kKeys) << date;
+    return facts;
+}
+
+struct FactCase {
+    std::string date, key, value;
+};
+
+TEST(ChncalFacts, FactsOfSingleDates) {
+    const FactCase cases[] = {
+        {"2020-05-23", "lunar_month", "闰四"},
+        {"2020-05-23", "leap", "1"},
+        {"2024-02-04", "solar_term", "立春"},
+        {"2024-02-04", "year_ganzhi", "甲辰"},
+        {"2024-02-04", "lunar_year", "2023"},
+        {"2024-10-01", "holiday", "国庆节"},
+        {"2024-02-09", "lunar_holiday", "除夕"},
+        {"1488-03-01", "era", "[明]孝宗 朱祐樘 弘治元年"},
+        {"1948-12-31", "era", "[近、现代]中华民国  民国37年"},
+        {"1949-01-01", "era", ""},
+        {"-0849-01-01", "date", "-0849-01-01"},
+        {"0012-12-30", "date", "0012-12-30"},
+        {"2100-12-31", "date", "2100-12-31"},
+        {"2024-12-15", "weekday", "星期日"},
+    };
+    for (const FactCase& c : cases) {
+        EXPECT_EQ(FactsOf(c.date)[c.key], c.value) << c.date << ' ' << c.key;
+    }
+}
+
+TEST(ChncalFacts, BadInputGetsOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"facts"},
+        {"facts", "2024-02-10", "2024-02-11"},
+        {"facts", "2024-2-10"},
+        {"facts", "2024-02-30"},
+        {"facts", "2101-01-01"},
+        {"facts", "-0850-12-31"},
+        {"facts", "tomorrow"},
+        {"facts", ""},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        const ChncalResult result = RunChncal(arguments);
+        const std::string shown = arguments.size() > 1 ? arguments[1] : "(none)";
+        EXPECT_EQ(result.status, 2) << shown;
+        EXPECT_EQ(result.out, "") << shown;
+        EXPECT_EQ(Lines(result.err).size(), 1u) << shown << ": " << result.err;
+        EXPECT_EQ(result.err.rfind("chncal facts: ", 0), 0u) << result.err;
+    }
+}
+
+TEST(ChncalFacts, HelpListsEveryKey) {
+    const ChncalResult result = RunChncal({"facts", "--help"});
+    EXPECT_EQ(result.status, 0);
+    for (const std::string& key : kKeys) {
+        EXPECT_NE(result.out.find("  " + key + " "), std::string::npos) << key;
+    }
+}
+
+}  // namespace
