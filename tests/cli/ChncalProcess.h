@@ -54,3 +54,16 @@ inline std::vector<std::string> Lines(const std::string& text) {
     }
     return lines;
 }
+
+// Bad input: exit status 2, nothing on stdout, one line "chncal <subcommand>: ..." on stderr.
+inline void ExpectBadInput(const std::vector<std::string>& arguments) {
+    const ChncalResult result = RunChncal(arguments);
+    std::string shown;
+    for (const std::string& argument : arguments) {
+        shown += " '" + argument + "'";
+    }
+    EXPECT_EQ(result.status, 2) << shown;
+    EXPECT_EQ(result.out, "") << shown;
+    EXPECT_EQ(Lines(result.err).size(), 1u) << shown << ": " << result.err;
+    EXPECT_EQ(result.err.rfind("chncal " + arguments.at(0) + ": ", 0), 0u) << shown << ": " << result.err;
+}

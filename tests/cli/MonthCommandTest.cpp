@@ -65,12 +65,7 @@ TEST(ChncalMonth, BadInputGetsOneLineAndStatusTwo) {
         {"month", "2024"}, {"month", "2024-02-30"}, {"month", "2024-02", "2024-03"}, {"month", "二月"},
     };
     for (const std::vector<std::string>& arguments : cases) {
-        const ChncalResult result = RunChncal(arguments);
-        const std::string shown = arguments.size() > 1 ? arguments[1] : "(none)";
-        EXPECT_EQ(result.status, 2) << shown;
-        EXPECT_EQ(result.out, "") << shown;
-        EXPECT_EQ(Lines(result.err).size(), 1u) << shown << ": " << result.err;
-        EXPECT_EQ(result.err.rfind("chncal month: ", 0), 0u) << result.err;
+        ExpectBadInput(arguments);
     }
 }
 
