@@ -9,11 +9,12 @@ namespace chncal {
 
 namespace {
 
-// The date of a parsed argument, when its year is one the calendar covers.
-bool ToCalendarDate(const DateArgument& parsed, TDateTime& date, std::string& error) {
+// The date of a parsed argument `text`, when its year is one the calendar covers
+// (`range` names them in the argument's form).
+bool ToCalendarDate(const DateArgument& parsed, std::string_view text, std::string_view range, TDateTime& date,
+                    std::string& error) {
     if (parsed.year < lunar::kFirstYear || parsed.year > lunar::kLastYear) {
-        error = "the year " + std::to_string(parsed.year) + " is outside the calendar's years " +
-                std::to_string(lunar::kFirstYear) + ".." + std::to_string(lunar::kLastYear);
+        error = std::string(text) + " is outside " + std::string(range);
         return false;
     }
     date = EncodeDate(parsed.year, parsed.month, parsed.day);
@@ -31,7 +32,8 @@ bool LooksLikeAMonth(std::string_view text) {
 
 bool ParseCalendarDate(std::string_view text, TDateTime& date, std::string& error) {
     DateArgument parsed;
-    return ParseDateArgument(text, parsed, error) && ToCalendarDate(parsed, date, error);
+    return ParseDateArgument(text, parsed, error) &&
+           ToCalendarDate(parsed, text, "-0849-01-01..2100-12-31", date, error);
 }
 
 bool ParseCalendarMonth(std::string_view text, TDateTime& date, std::string& error) {
@@ -41,7 +43,7 @@ bool ParseCalendarMonth(std::string_view text, TDateTime& date, std::string& err
         error = "\"" + std::string(text) + "\" is not a month of the form YYYY-MM (2024-02, -0849-03)";
         return false;
     }
-    return ToCalendarDate(parsed, date, error);
+    return ToCalendarDate(parsed, text, "-0849-01..2100-12", date, error);
 }
 
 }  // namespace chncal

@@ -15,11 +15,15 @@
 namespace chncal {
 
 int RunDays(Arguments arguments);
+int RunFacts(Arguments arguments);
+int RunMonth(Arguments arguments);
 
 namespace {
 
 constexpr Subcommand kSubcommands[] = {
     {"days", "days FROM TO", "one line per day: lunar year, month, day, leap flag, solar term", RunDays},
+    {"facts", "facts DATE", "every Chinese fact of one date, one key<TAB>value line each", RunFacts},
+    {"month", "month YYYY-MM[-DD]", "the month as the calendar control shows it", RunMonth},
 };
 
 int PrintHelp() {

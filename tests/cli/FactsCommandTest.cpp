@@ -13,8 +13,8 @@ const std::vector<std::string> kKeys = {
     "day_ganzhi", "animal", "constellation", "holiday", "lunar_holiday", "solar_term", "era"};
 
 TEST(ChncalFacts, PrintsEveryFactOfTheDateInOrder) {
-    const ChncalResult result = RunChncal({"facts", "2024-02-10"});
-    EXPECT_EQ(result.status, 0);
+    const ChncalRun result = RunChncal("facts 2024-02-10");
+    EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out,
               "date\t2024-02-10\n"
@@ -36,11 +36,11 @@ TEST(ChncalFacts, PrintsEveryFactOfTheDateInOrder) {
 
 // key -> value of one run.
 std::map<std::string, std::string> FactsOf(const std::string& date) {
-    const ChncalResult result = RunChncal({"facts", date});
-    EXPECT_EQ(result.status, 0) << date << ": " << result.err;
+    const ChncalRun result = RunChncal("facts " + date);
+    EXPECT_EQ(result.exitCode, 0) << date << ": " << result.err;
     std::map<std::string, std::string> facts;
     std::vector<std::string> keys;
-    for (const std::string& line : Lines(result.out)) {
+    for (const std::string& line : OutputLines(result.out)) {
         const std::size_t tab = line.find('\t');
         EXPECT_NE(tab, std::string::npos) << line;
         keys.push_back(line.substr(0, tab));
@@ -77,24 +77,17 @@ TEST(ChncalFacts, FactsOfSingleDates) {
 }
 
 TEST(ChncalFacts, BadInputGetsOneLineAndStatusTwo) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"facts"},
-        {"facts", "2024-02-10", "2024-02-11"},
-        {"facts", "2024-2-10"},
-        {"facts", "2024-02-30"},
-        {"facts", "2101-01-01"},
-        {"facts", "-0850-12-31"},
-        {"facts", "tomorrow"},
-        {"facts", ""},
+    const char* cases[] = {
+        "", "2024-02-10 2024-02-11", "2024-2-10", "2024-02-30", "2101-01-01", "-0850-12-31", "tomorrow", "''",
     };
-    for (const std::vector<std::string>& arguments : cases) {
-        ExpectBadInput(arguments);
+    for (const char* arguments : cases) {
+        ExpectBadInput("facts", arguments);
     }
 }
 
 TEST(ChncalFacts, HelpListsEveryKey) {
-    const ChncalResult result = RunChncal({"facts", "--help"});
-    EXPECT_EQ(result.status, 0);
+    const ChncalRun result = RunChncal("facts --help");
+    EXPECT_EQ(result.exitCode, 0);
     for (const std::string& key : kKeys) {
         EXPECT_NE(result.out.find("  " + key + " "), std::string::npos) << key;
     }

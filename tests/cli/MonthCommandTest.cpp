@@ -10,8 +10,8 @@ namespace {
 // February 2024 starts on a Thursday; the 4th is 立春, the 9th 除夕, the 10th 春节,
 // the 14th 情人节, the 19th 雨水, the 24th 元宵节; a CJK character takes two columns.
 TEST(ChncalMonth, ShowsTheMonthAsTheCalendarDoes) {
-    const ChncalResult result = RunChncal({"month", "2024-02"});
-    ASSERT_EQ(result.status, 0) << result.err;
+    const ChncalRun result = RunChncal("month 2024-02");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> expected = {
         "                       2024年2月",
         "   日      一      二      三      四      五      六",
@@ -28,15 +28,15 @@ TEST(ChncalMonth, ShowsTheMonthAsTheCalendarDoes) {
         "                                  宝瓶    癸卯    兔年",  // before 立春
         "2024-02-01 农历腊月廿二",
     };
-    EXPECT_EQ(Lines(result.out), expected);
+    EXPECT_EQ(OutputLines(result.out), expected);
 }
 
 // The month's name stands on a lunar first day (a leap month's too); the selected day
 // is the one given and its facts make the last two lines.
 TEST(ChncalMonth, SelectedDayAndLunarMonthNames) {
-    const ChncalResult result = RunChncal({"month", "2020-05-23"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    const std::vector<std::string> lines = Lines(result.out);
+    const ChncalRun result = RunChncal("month 2020-05-23");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> lines = OutputLines(result.out);
     ASSERT_EQ(lines.size(), 16u);  // six weeks
     EXPECT_EQ(lines[8], "   17      18      19      20      21      22     [23]");
     EXPECT_EQ(lines[9], "  廿五    廿六    廿七    小满    廿九    三十    闰四");
@@ -45,35 +45,34 @@ TEST(ChncalMonth, SelectedDayAndLunarMonthNames) {
 }
 
 TEST(ChncalMonth, BeforeNineteenFortyNineTheEraStandsForTheDate) {
-    const ChncalResult result = RunChncal({"month", "1911-12-31"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    const std::vector<std::string> lines = Lines(result.out);
+    const ChncalRun result = RunChncal("month 1911-12-31");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> lines = OutputLines(result.out);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().rfind("[清]", 0), 0u) << lines.back();
     EXPECT_NE(lines.back().find("宣统3年 农历冬月十二"), std::string::npos) << lines.back();
 }
 
 TEST(ChncalMonth, PlainTextWhenNotATerminal) {
-    const ChncalResult result = RunChncal({"month", "2024-10"});
-    ASSERT_EQ(result.status, 0) << result.err;
+    const ChncalRun result = RunChncal("month 2024-10");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
 }
 
 TEST(ChncalMonth, BadInputGetsOneLineAndStatusTwo) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"month"}, {"month", "2024-13"}, {"month", "2024-00"}, {"month", "2101-01"}, {"month", "-0850-12"},
-        {"month", "2024"}, {"month", "2024-02-30"}, {"month", "2024-02", "2024-03"}, {"month", "二月"},
+    const char* cases[] = {
+        "", "2024-13", "2024-00", "2101-01", "-0850-12", "2024", "2024-02-30", "2024-02 2024-03", "二月",
     };
-    for (const std::vector<std::string>& arguments : cases) {
-        ExpectBadInput(arguments);
+    for (const char* arguments : cases) {
+        ExpectBadInput("month", arguments);
     }
 }
 
 TEST(ChncalMonth, FirstAndLastMonthsOfTheCalendar) {
     for (const char* month : {"-0849-01", "2100-12"}) {
-        const ChncalResult result = RunChncal({"month", month});
-        EXPECT_EQ(result.status, 0) << month << ": " << result.err;
-        const std::vector<std::string> lines = Lines(result.out);
+        const ChncalRun result = RunChncal(std::string("month ") + month);
+        EXPECT_EQ(result.exitCode, 0) << month << ": " << result.err;
+        const std::vector<std::string> lines = OutputLines(result.out);
         ASSERT_FALSE(lines.empty()) << month;
         EXPECT_NE(lines.back().find(" 农历"), std::string::npos) << month << ": " << lines.back();
     }
