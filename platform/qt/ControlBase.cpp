@@ -94,6 +94,11 @@ void TCustomControl::SetColor(TColor color)
     Invalidate();
 }
 
+TPopupMenu* TCustomControl::PopupMenu() const
+{
+    return m_popupMenu;
+}
+
 void TCustomControl::SetPopupMenu(TPopupMenu* menu)
 {
     m_popupMenu = menu;

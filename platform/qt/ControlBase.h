@@ -76,7 +76,7 @@ public:
     void SetDoubleBuffered(bool value) { m_doubleBuffered = value; }
 
     // Pop-up menu opened by a right click (released over the control).
-    TPopupMenu* PopupMenu() const { return m_popupMenu; }
+    TPopupMenu* PopupMenu() const;
     void SetPopupMenu(TPopupMenu* menu);
 
     // Events -------------------------------------------------------------------------

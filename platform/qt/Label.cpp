@@ -74,6 +74,11 @@ void TLabel::SetColor(TColor color)
     update();
 }
 
+TPopupMenu* TLabel::PopupMenu() const
+{
+    return m_popupMenu;
+}
+
 void TLabel::SetPopupMenu(TPopupMenu* menu)
 {
     m_popupMenu = menu;
@@ -95,15 +100,30 @@ QString TLabel::MeasuredText() const
     return m_caption;
 }
 
+// The text as shown: with ShowAccelChar, "&&" shows "&" and a lone "&" shows
+// nothing (it underlines the next letter).
+QString TLabel::ShownText(const QString& line) const
+{
+    if (!m_showAccelChar)
+        return line;
+    QString shown;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == QLatin1Char('&') && i + 1 < line.size())
+            ++i;
+        shown += line[i];
+    }
+    return shown;
+}
+
 QSize TLabel::TextExtent() const
 {
     const QFontMetrics metrics(font());
     const QStringList lines = MeasuredText().split(QLatin1Char('\n'));
     int width = 0;
     for (const QString& line : lines) {
-        QString shown = line;
+        QString shown = ShownText(line);
         shown.remove(QLatin1Char('\r'));
-        width = qMax(width, metrics.size(TextFlags(), shown).width());
+        width = qMax(width, metrics.horizontalAdvance(shown));
     }
     return {width, static_cast<int>(lines.size()) * metrics.height()};
 }

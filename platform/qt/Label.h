@@ -50,7 +50,7 @@ public:
     void SetLeft(int left) { move(left, y()); }
     void SetTop(int top) { move(x(), top); }
 
-    TPopupMenu* PopupMenu() const { return m_popupMenu; }
+    TPopupMenu* PopupMenu() const;
     void SetPopupMenu(TPopupMenu* menu);
 
     // Sizes the label to its caption (what AutoSize does on every change).
@@ -72,6 +72,7 @@ protected:
 private:
     int TextFlags() const;
     QString MeasuredText() const;
+    QString ShownText(const QString& line) const;
 
     QString m_caption;
     bool m_autoSize = true;

@@ -1,0 +1,140 @@
+// The label: sized to its caption, transparent over its parent, clicked, and its
+// pop-up menu on a right click.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/qt/Label.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/qt/QtColor.h"
+
+namespace {
+
+QFont Arial24Bold()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(24);
+    font.setBold(true);
+    return font;
+}
+
+TEST(Label, AutoSizesToItsCaption)
+{
+    QWidget parent;
+    TLabel label(&parent);
+    EXPECT_EQ(label.size(), QSize(TLabel::InitialWidth, TLabel::InitialHeight));
+    label.setFont(Arial24Bold());
+    const QFontMetrics metrics(label.font());
+
+    struct Case {
+        const char* caption;
+        QString measured; // what the label's size must match
+        int lines;
+    };
+    const std::vector<Case> cases = {
+        {"12", QStringLiteral("12"), 1},
+        {"2009", QStringLiteral("2009"), 1},
+        {"", QStringLiteral(" "), 1},           // an empty caption keeps a space's width
+        {"A&&B", QStringLiteral("A&B"), 1},     // "&&" shows one "&"
+        {"&Today", QStringLiteral("Today"), 1}, // the accelerator mark takes no room
+        {"line\nlonger line", QStringLiteral("longer line"), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        label.SetCaption(QString::fromUtf8(c.caption));
+        EXPECT_EQ(label.width(), metrics.horizontalAdvance(c.measured));
+        EXPECT_EQ(label.height(), c.lines * metrics.height());
+    }
+}
+
+TEST(Label, RightAlignedKeepsItsRightEdgeAndFixedSizeKeepsItsSize)
+{
+    QWidget parent;
+    TLabel label(&parent);
+    label.setFont(Arial24Bold());
+    label.SetAlignment(taRightJustify);
+    label.move(34, 3);
+    label.SetCaption(QStringLiteral("9"));
+    const int right = label.geometry().right();
+    for (const char* caption : {"12", "1", ""}) {
+        label.SetCaption(QString::fromUtf8(caption));
+        EXPECT_EQ(label.geometry().right(), right) << caption;
+    }
+
+    label.SetAutoSize(false);
+    label.resize(80, 40);
+    label.SetCaption(QStringLiteral("a much longer caption"));
+    label.setFont(QFont(QStringLiteral("Arial"), 9));
+    EXPECT_EQ(label.size(), QSize(80, 40));
+}
+
+TEST(Label, DrawsOnlyItsTextOverTheParentUnlessOpaque)
+{
+    QWidget parent;
+    parent.resize(200, 60);
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    parent.setPalette(palette);
+    auto* label = new TLabel(&parent);
+    label->setFont(Arial24Bold());
+    label->SetFontColor(clBlue);
+    label->SetCaption(QStringLiteral("MW"));
+    const QImage transparent = parent.grab().toImage();
+    EXPECT_EQ(transparent.pixelColor(label->x() + 1, label->y() + 1), QColor(Qt::red));
+    bool textDrawn = false;
+    for (int x = 0; x < label->width(); ++x) {
+        const QColor pixel = transparent.pixelColor(label->x() + x, label->y() + label->height() / 2);
+        textDrawn |= pixel.blue() > 200 && pixel.red() < 60;
+    }
+    EXPECT_TRUE(textDrawn);
+
+    label->SetTransparent(false);
+    label->SetColor(clYellow);
+    const QImage opaque = parent.grab().toImage();
+    EXPECT_EQ(opaque.pixelColor(label->x() + 1, label->y() + 1), ToQColor(clYellow));
+}
+
+TEST(Label, LeftClickRaisesOnClickAndRightClickPopsUpItsMenuAtThePointer)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* label = new TLabel(&window);
+    label->move(40, 30);
+    label->SetCaption(QStringLiteral("今天"));
+    TPopupMenu menu(&window);
+    auto* item = new TMenuItem(&menu);
+    item->SetCaption(QStringLiteral("今日"));
+    menu.Items()->Add(item);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    int clicks = 0;
+    label->OnClick = [&](QObject* sender) {
+        EXPECT_EQ(sender, label);
+        ++clicks;
+    };
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(label, Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_EQ(clicks, 1) << "no menu: a right click does nothing";
+
+    label->SetPopupMenu(&menu);
+    QPoint shownAt;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            shownAt = popup->pos();
+            popup->close();
+        }
+    });
+    QTest::mouseClick(label, Qt::RightButton, {}, QPoint(5, 4));
+    EXPECT_EQ(shownAt, label->mapToGlobal(QPoint(5, 4)));
+    EXPECT_EQ(menu.PopupComponent(), label);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
