@@ -54,6 +54,6 @@ std::string_view StemBranchName(int index) {
 std::string_view AnimalName(int index) { return Slice(kAnimals, index, 12, 1); }
 std::string_view ConstellationName(int index) { return Slice(kConstellations, index, 12, 2); }
 std::string_view SolarTermName(int index) { return Slice(kSolarTerms, index, 24, 2); }
-std::string_view LunarDayText(int day) { return Slice(kLunarDays, day - 1, 30, 2); }
+std::string_view LunarDayText(int day) { return day < 1 ? std::string_view{} : Slice(kLunarDays, day - 1, 30, 2); }
 
 }  // namespace lunar
