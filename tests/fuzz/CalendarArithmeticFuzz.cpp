@@ -10,18 +10,9 @@
 #include "lunar/SolarTerms.h"
 #include "lunar/StemsBranches.h"
 #include "platform/DateRoutines.h"
+#include "FuzzInput.h"
 
 namespace {
-
-template <typename T>
-T Take(const std::uint8_t*& data, std::size_t& size) {
-    T value{};
-    const std::size_t n = size < sizeof value ? size : sizeof value;
-    std::memcpy(&value, data, n);
-    data += n;
-    size -= n;
-    return value;
-}
 
 void Require(bool condition) {
     if (!condition) __builtin_trap();

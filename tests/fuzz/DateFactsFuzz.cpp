@@ -6,18 +6,9 @@
 #include <string>
 
 #include "calendar/ChnCalendarUse.h"
+#include "FuzzInput.h"
 
 namespace {
-
-template <typename T>
-T Take(const std::uint8_t*& data, std::size_t& size) {
-    T value{};
-    const std::size_t n = size < sizeof value ? size : sizeof value;
-    std::memcpy(&value, data, n);
-    data += n;
-    size -= n;
-    return value;
-}
 
 TChnCal cal;  // kept across inputs, as the calendar control keeps its own
 
