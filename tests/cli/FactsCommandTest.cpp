@@ -71,8 +71,12 @@ TEST(ChncalFacts, FactsOfSingleDates) {
         {"2100-12-31", "date", "2100-12-31"},
         {"2024-12-15", "weekday", "星期日"},
     };
+    std::map<std::string, std::map<std::string, std::string>> factsOfDate;  // one run per date
     for (const FactCase& c : cases) {
-        EXPECT_EQ(FactsOf(c.date)[c.key], c.value) << c.date << ' ' << c.key;
+        if (!factsOfDate.contains(c.date)) {
+            factsOfDate[c.date] = FactsOf(c.date);
+        }
+        EXPECT_EQ(factsOfDate[c.date][c.key], c.value) << c.date << ' ' << c.key;
     }
 }
 
