@@ -4,11 +4,7 @@
 
 namespace lunar::table {
 
-const int kLunarYearCount = 2952;
-const int kLunarTableFirstLabel = -850;
-const int kLunarTableBaseDay = -1004421;
-
-const std::uint32_t kLunarYearWords[] = {
+const std::uint32_t kLunarYearWords[kLunarYearCount + 1] = {
     0x08000800, 0x06000b49, 0x04a11a95, 0x07000a95, 0x05a00535, 0x0420aaad, 0x068005b5, 0x05400db2,
     0x04007ba4, 0x06400da4, 0x04e00d4a, 0x03805a95, 0x05e00a96, 0x0460d556, 0x06c0055a, 0x05600ad9,
     0x04208dd2, 0x066006d2, 0x05000ea5, 0x03c06d4a, 0x0600054b, 0x04818aab, 0x06e00aad, 0x05a0056a,

@@ -1,6 +1,6 @@
 #pragma once
 // The lunar months of data/lunar_months.tsv, one 32-bit word per lunar year
-// (LunarMonthTable.generated.cpp, written by tools/gen_lunar_months). Lunar year i of
+// (LunarMonthTable.generated.cpp and .h, written by tools/gen_lunar_months). Lunar year i of
 // the table has the label kLunarTableFirstLabel + i; a last word closes the final year.
 //
 // A year's months are its "positions" 0, 1, 2, ... in order. Word layout:
@@ -14,12 +14,11 @@
 // supported date reaches, stand in the word as months of 29 days.
 #include <cstdint>
 
+#include "lunar/LunarMonthTable.generated.h"
+
 namespace lunar::table {
 
-extern const std::uint32_t kLunarYearWords[];
-extern const int kLunarYearCount;        // years in the table; kLunarYearWords has one word more
-extern const int kLunarTableFirstLabel;  // label of year 0 of the table
-extern const int kLunarTableBaseDay;     // day number (days since 1899-12-30) year starts count from
+extern const std::uint32_t kLunarYearWords[kLunarYearCount + 1];
 
 constexpr int kLeapShift = 13, kSkipShift = 17, kStartShift = 21;
 constexpr std::uint32_t kFourBits = 0xF;
