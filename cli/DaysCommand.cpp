@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "cli/CalendarDateArgument.h"
 #include "cli/DateArgument.h"
 #include "cli/OutputBuffer.h"
 #include "cli/Subcommand.h"
@@ -29,15 +30,6 @@ constexpr std::string_view kHelp =
     "  term         the solar term that falls on the day (Beijing time), or nothing\n"
     "FROM and TO are days of -0849-01-01..2100-12-31 with FROM not after TO.\n"
     "Example: chncal days 2024-02-09 2024-02-10\n";
-
-constexpr DateArgument kFirstDay{lunar::kFirstYear, 1, 1};
-constexpr DateArgument kLastDay{lunar::kLastYear, 12, 31};
-
-bool Before(const DateArgument& a, const DateArgument& b) {
-    if (a.year != b.year) return a.year < b.year;
-    if (a.month != b.month) return a.month < b.month;
-    return a.day < b.day;
-}
 
 DateArgument NextDay(DateArgument date) {
     if (date.day < DaysInAMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
@@ -81,18 +73,17 @@ int RunDays(Arguments arguments) {
     if (arguments.size() > 2)
         return ReportBadInput(kName, "takes FROM and TO only; unexpected \"" + std::string(arguments[2]) + "\"");
 
-    DateArgument from, to;
+    TDateTime from = 0, to = 0;
     std::string error;
-    if (!ParseDateArgument(arguments[0], from, error) || !ParseDateArgument(arguments[1], to, error))
+    if (!ParseCalendarDate(arguments[0], from, error) || !ParseCalendarDate(arguments[1], to, error))
         return ReportBadInput(kName, error);
-    for (const auto& [date, text] : {std::pair{from, arguments[0]}, std::pair{to, arguments[1]}})
-        if (Before(date, kFirstDay) || Before(kLastDay, date))
-            return ReportBadInput(kName, std::string(text) + " is outside -0849-01-01..2100-12-31");
-    if (Before(to, from)) return ReportBadInput(kName, "FROM " + std::string(arguments[0]) + " is after TO " +
-                                                       std::string(arguments[1]));
+    if (to < from)
+        return ReportBadInput(kName, "FROM " + std::string(arguments[0]) + " is after TO " + std::string(arguments[1]));
 
+    DateArgument date;
+    DecodeDate(from, date.year, date.month, date.day);
     static OutputBuffer output;  // 64 KB: static rather than on the stack
-    for (DateArgument date = from; !Before(to, date); date = NextDay(date)) WriteDayLine(output, date);
+    for (TDateTime day = from; day <= to; ++day, date = NextDay(date)) WriteDayLine(output, date);
     return output.Finish();
 }
 
