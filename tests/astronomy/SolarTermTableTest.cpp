@@ -13,10 +13,10 @@ namespace {
 
 namespace table = lunar::solar_term_table;
 
-constexpr int kSliceYears = 300;
+constexpr int kSliceYears = 150;
 constexpr int kSlices = (table::kYearCount + kSliceYears - 1) / kSliceYears;
 // Under the sanitizers every slice recomputes only its first years.
-constexpr int kYearsPerSlice = ASTRO_SANITIZER_BUILD ? 12 : kSliceYears;
+constexpr int kYearsPerSlice = ASTRO_SANITIZER_BUILD ? 6 : kSliceYears;
 
 class SolarTermTableTest : public testing::TestWithParam<int> {};
 

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
 #include <fstream>
+#include <set>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "lunar/CivilDay.h"
+#include "lunar/SolarTermTable.h"
 #include "lunar/SolarTerms.h"
 
 namespace {
@@ -53,6 +59,25 @@ TEST(SolarTermsTest, EveryTermOfTheOfficialTables) {
     }
 }
 
+TEST(SolarTermsTest, AstronomyAloneMissesOnlyTheFiveIssuedDays) {
+    // The generated table holds the astronomical days; the official tables differ from
+    // it in the five issued-calendar terms and nowhere else, each by one day.
+    namespace table = lunar::solar_term_table;
+    std::set<std::pair<int, int>> differing;
+    for (const FixtureTerm& row : ReadFixture()) {
+        int day_of_year[table::kTerms];
+        table::UnpackYear(table::kYearWords[row.year - table::kFirstYear], day_of_year);
+        const int astronomical_day = lunar::civil::DayNumber(row.year, 1, 1) + day_of_year[row.term];
+        const int official_day = lunar::civil::DayNumber(row.year, row.month, row.day);
+        if (astronomical_day != official_day) {
+            EXPECT_EQ(std::abs(astronomical_day - official_day), 1) << row.year << " " << row.term;
+            differing.insert({row.year, row.term});
+        }
+    }
+    const std::set<std::pair<int, int>> issued = {{1912, 21}, {1913, 17}, {1917, 22}, {1927, 16}, {1928, 11}};
+    EXPECT_EQ(differing, issued);
+}
+
 TEST(SolarTermsTest, IssuedCalendarDaysStandBeforeTheAstronomy) {
     // The five terms whose issued day the official tables keep: on that day the term is
     // there, and on no other day of its month.
@@ -71,7 +96,8 @@ TEST(SolarTermsTest, IssuedCalendarDaysStandBeforeTheAstronomy) {
 
 TEST(SolarTermsTest, OutsideTheRangeNothingIsWritten) {
     struct Case { int year, term; };
-    for (const Case c : {Case{-850, 0}, Case{2101, 0}, Case{2024, -1}, Case{2024, 24}}) {
+    for (const Case c : {Case{-850, 0}, Case{2101, 0}, Case{2024, -1}, Case{2024, 24},
+                         Case{INT_MIN, 0}, Case{INT_MAX, 0}, Case{2024, INT_MIN}, Case{2024, INT_MAX}}) {
         int month = -7, day = -7;
         EXPECT_FALSE(lunar::SolarTermDate(c.year, c.term, month, day)) << c.year << " " << c.term;
         EXPECT_EQ(month, -7);
@@ -99,7 +125,8 @@ TEST(SolarTermsTest, EveryYearHoldsEachTermOnceInOrder) {
     }
     for (const auto& [y, m, d] : {std::tuple{2023, 2, 29}, {2024, 2, 30}, {2024, 0, 5},
                                  {2024, 13, 5}, {2024, 1, 0}, {2024, 4, 31}, {2101, 1, 5},
-                                 {-850, 12, 22}})
+                                 {-850, 12, 22}, {INT_MIN, 1, 1}, {INT_MAX, INT_MAX, INT_MAX},
+                                 {2024, INT_MIN, INT_MIN}})
         EXPECT_EQ(lunar::SolarTermOnDay(y, m, d), -1) << y << "-" << m << "-" << d;
 }
 

@@ -12,19 +12,22 @@ namespace {
 constexpr double kMeanTermSpacing_days = 365.24219 / kTermsPerYear;
 }
 
+SolarTermYear ComputeSolarTermYear(int year) {
+    SolarTermYear out;
+    out.year = year;
+    double guess_jd_tt = SolarTermGuess_jd_tt(year, 0);
+    for (int term = 0; term < kTermsPerYear; ++term) {
+        const double jd_tt = SunReachesLongitude_jd_tt(TermLongitude_deg(term), guess_jd_tt);
+        out.terms[term] = SolarTermDayFromInstant(jd_tt);
+        guess_jd_tt = jd_tt + kMeanTermSpacing_days;
+    }
+    return out;
+}
+
 std::vector<SolarTermYear> ComputeSolarTermYears(int first_year, int last_year) {
     std::vector<SolarTermYear> years;
     years.reserve(static_cast<std::size_t>(last_year - first_year + 1));
-    double guess_jd_tt = SolarTermGuess_jd_tt(first_year, 0);
-    for (int year = first_year; year <= last_year; ++year) {
-        SolarTermYear& out = years.emplace_back();
-        out.year = year;
-        for (int term = 0; term < kTermsPerYear; ++term) {
-            const double jd_tt = SunReachesLongitude_jd_tt(TermLongitude_deg(term), guess_jd_tt);
-            out.terms[term] = SolarTermDayFromInstant(jd_tt);
-            guess_jd_tt = jd_tt + kMeanTermSpacing_days;
-        }
-    }
+    for (int year = first_year; year <= last_year; ++year) years.push_back(ComputeSolarTermYear(year));
     return years;
 }
 

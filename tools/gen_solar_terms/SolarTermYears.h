@@ -14,7 +14,12 @@ struct SolarTermYear {
     SolarTermDay terms[kTermsPerYear];
 };
 
-// Terms of the years first_year..last_year, each search starting from the term before.
+// The terms of one year, each search starting from the term before. A year is computed
+// on its own, so the same year comes out the same whatever range or thread it is
+// computed in.
+SolarTermYear ComputeSolarTermYear(int year);
+
+// The terms of the years first_year..last_year.
 std::vector<SolarTermYear> ComputeSolarTermYears(int first_year, int last_year);
 
 // The table word of one year (lunar/SolarTermTable.h); throws when the days do not fit.

@@ -7,14 +7,18 @@
 // Beijing midnight, where a day boundary could fall the other way.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CivilDate.h"
@@ -60,6 +64,22 @@ void ReportCloseCalls(const std::vector<astro::SolarTermYear>& years) {
     }
 }
 
+// Every year of the table, the years shared out over the processor's cores.
+std::vector<astro::SolarTermYear> ComputeAllYears() {
+    namespace table = lunar::solar_term_table;
+    std::vector<astro::SolarTermYear> years(table::kYearCount);
+    std::atomic<int> next_index{0};
+    const auto work = [&] {
+        for (int i = next_index++; i < table::kYearCount; i = next_index++)
+            years[static_cast<std::size_t>(i)] = astro::ComputeSolarTermYear(table::kFirstYear + i);
+    };
+    std::vector<std::future<void>> workers;
+    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+        workers.push_back(std::async(std::launch::async, work));
+    for (auto& worker : workers) worker.get();  // passes on a failed search
+    return years;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,10 +93,12 @@ int main(int argc, char** argv) {
     try {
         namespace table = lunar::solar_term_table;
         const auto start = std::chrono::steady_clock::now();
-        const auto years = astro::ComputeSolarTermYears(table::kFirstYear, table::kLastYear);
+        const std::clock_t start_cpu = std::clock();
+        const auto years = ComputeAllYears();
         std::vector<std::uint64_t> words;
         for (const auto& year : years) words.push_back(astro::PackSolarTermYear(year));
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        const double cpu_s = static_cast<double>(std::clock() - start_cpu) / CLOCKS_PER_SEC;
 
         const std::string source = astro::SolarTermTableSource(words);
         if (output_path.empty()) {
@@ -89,9 +111,9 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        std::fprintf(stderr, "%zu terms of %d..%d in %.1f s; table data %zu bytes\n",
+        std::fprintf(stderr, "%zu terms of %d..%d in %.1f s (%.1f s of processor time); table data %zu bytes\n",
                      years.size() * astro::kTermsPerYear, table::kFirstYear, table::kLastYear,
-                     elapsed.count(), words.size() * sizeof(std::uint64_t));
+                     elapsed.count(), cpu_s, words.size() * sizeof(std::uint64_t));
         ReportCloseCalls(years);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gen_solar_terms: %s\n", error.what());
