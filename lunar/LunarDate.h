@@ -1,7 +1,8 @@
 #pragma once
 // Gregorian (proleptic, astronomical years) to Chinese lunar date, for the years
 // -849..2100. The months come from the reference data in data/, packed into
-// LunarMonthTable.generated.cpp by tools/gen_lunar_months.
+// LunarMonthTable.generated.cpp by tools/gen_lunar_months (layout in
+// LunarMonthTable.h). Safe to call from several threads.
 
 namespace lunar {
 
