@@ -1,0 +1,474 @@
+// TChnCalendar as a component: construction, window creation, the size, font and
+// mouse-leave messages, every property write with the refresh it needs, and the
+// layout of the day grid.
+#include "calendar/ChnCalendarPicker.h"
+
+#include <algorithm>
+
+#include "calendar/ChnCalendarUse.h"
+#include "platform/qt/Bitmap.h"
+#include "platform/qt/Label.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/qt/UpDown.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 313;
+constexpr int kDefaultHeight = 253;
+constexpr int kHeaderRowHeight = 18;
+constexpr int kWeekColumnWidthShown = 18;
+constexpr int kWeekColumnWidthHidden = 6;
+
+constexpr int DEFAULT_CHARSET = 1;
+constexpr int GB2312_CHARSET = 134;
+
+QFont MakeFont(const char* Name, int PointSize, bool Bold = false, bool Underline = false)
+{
+    QFont Font(QString::fromUtf8(Name));
+    Font.setPointSize(PointSize);
+    Font.setBold(Bold);
+    Font.setUnderline(Underline);
+    return Font;
+}
+
+}  // namespace
+
+TChnCalendar::TChnCalendar(QWidget* AOwner) : TCustomControl(AOwner)
+{
+    CreateBitmaps();
+    // The property fields already hold their construction values (see the header).
+    SetDoubleBuffered(true);
+    SetWidth(kDefaultWidth);
+    SetHeight(kDefaultHeight);
+    FChnCal = std::make_unique<TChnCal>();
+    FYearMenu = new TPopupMenu(this);
+    FYearMenu->SetAutoHotkeys(maManual);
+    FMonthMenu = new TPopupMenu(this);
+    FMonthMenu->SetAutoHotkeys(maManual);
+    CreateDayGrid();
+    CreateTitleLabels();
+    CreateUpDowns();
+    CreateFonts();
+    FMovingCell = false;
+}
+
+// The bitmaps, the fonts, the picture and FChnCal are members that go with the
+// control; the children and menus go through Qt's parent chain.
+TChnCalendar::~TChnCalendar() = default;
+
+void TChnCalendar::CreateBitmaps()
+{
+    FCellBitmap = std::make_unique<TBitmap>();
+    FBackBitmap = std::make_unique<TBitmap>();
+    FBackBitmap->SetSize(width(), height());
+    FPictureBitmap = std::make_unique<TBitmap>();
+}
+
+void TChnCalendar::CreateDayGrid()
+{
+    FDayGrid = new TDrawGrid(this);
+    FDayGrid->SetBounds(8, 40, 298, 186);
+    FDayGrid->SetFixedCols(0);
+    FDayGrid->SetFixedRows(0);
+    FDayGrid->SetColCount(kCalendarGridCols);
+    FDayGrid->SetRowCount(kCalendarGridRows);
+    FDayGrid->SetDefaultDrawing(false);
+    FDayGrid->SetDoubleBuffered(true);
+    FDayGrid->OnDrawCell = [this](QObject* Sender, int ACol, int ARow, QRect Rect, TGridDrawState State) {
+        GridDrawCell(Sender, ACol, ARow, Rect, State);
+    };
+    FDayGrid->OnSelectCell = [this](QObject* Sender, int ACol, int ARow, bool& CanSelect) {
+        GridSelectCell(Sender, ACol, ARow, CanSelect);
+    };
+    FDayGrid->OnMouseDown = [this](QObject* Sender, auto&&...) { GridMouseDown(Sender); };
+    FDayGrid->OnClick = [this](QObject* Sender) { GridClick(Sender); };
+}
+
+void TChnCalendar::CreateTitleLabels()
+{
+    const auto Add = [this](QPoint Position, const char* Caption, const QFont& Font, TColor Color) {
+        auto* Label = new TLabel(this);
+        Label->SetTransparent(true);
+        Label->move(Position);
+        Label->SetCaption(QString::fromUtf8(Caption));
+        Label->setFont(Font);
+        Label->SetFontColor(Color);
+        return Label;
+    };
+    const auto Link = [this](TLabel* Label, void (TChnCalendar::*Handler)(QObject*), TPopupMenu* Menu) {
+        Label->setCursor(crHandPoint);
+        Label->OnClick = [this, Handler](QObject* Sender) { (this->*Handler)(Sender); };
+        Label->SetPopupMenu(Menu);
+    };
+
+    FTodayLabel = Add({272, 18}, "今天", MakeFont("宋体", 9, false, true), clBlue);
+    Link(FTodayLabel, &TChnCalendar::TodayClick, nullptr);
+    FMonthLabel = Add({34, 3}, "", MakeFont("Arial", 24, true), 0xC08080);
+    FMonthLabel->SetAlignment(taRightJustify);
+    Link(FMonthLabel, &TChnCalendar::MonthLabelClick, FMonthMenu);
+    FMonthUnitLabel = Add({45, 20}, "月", MakeFont("宋体", 9), clBlack);
+    Link(FMonthUnitLabel, &TChnCalendar::MonthLabelClick, FMonthMenu);
+    FYearLabel = Add({120, 0}, "", MakeFont("Arial Black", 22), clBlue);
+    Link(FYearLabel, &TChnCalendar::YearLabelClick, FYearMenu);
+    FYearUnitLabel = Add({205, 18}, "年", MakeFont("宋体", 9), clBlack);
+    Link(FYearUnitLabel, &TChnCalendar::YearLabelClick, FYearMenu);
+    FDateInfoLabel = Add({10, 236}, "", MakeFont("宋体", 9), clGray);
+}
+
+void TChnCalendar::CreateUpDowns()
+{
+    const auto Add = [this](QPoint Position, int Min, int Max, void (TChnCalendar::*Handler)(QObject*)) {
+        auto* UpDown = new TUpDown(this);
+        UpDown->move(Position);
+        UpDown->SetMin(Min);
+        UpDown->SetMax(Max);
+        UpDown->OnClick = [this, Handler](QObject* Sender, auto&&...) { (this->*Handler)(Sender); };
+        UpDown->setVisible(FShowTitle);
+        return UpDown;
+    };
+    FMonthUpDown = Add({60, 10}, 0, 13, &TChnCalendar::MonthUpDownClick);
+    FYearUpDown = Add({220, 10}, 1, 2100, &TChnCalendar::YearUpDownClick);
+}
+
+// FontDate starts from the control's own font (character set DEFAULT_CHARSET, colour
+// clWindowText); FontCnDate from the same with its own character set and colour.
+void TChnCalendar::CreateFonts()
+{
+    FFontCnDate = font();
+    FFontCnDate.setFamily(QString::fromUtf8("宋体"));
+    FFontCnDate.setBold(false);
+    FFontCnDate.setItalic(false);
+    FFontCnDate.setUnderline(false);
+    FFontCnDate.setStrikeOut(false);
+    FFontCnDate.setPointSize(9);
+    FFontCnDateCharset = GB2312_CHARSET;
+    FFontCnDateColor = 0xEEEEEE;
+
+    FFontDate = font();
+    FFontDate.setFamily(QString::fromUtf8("黑体"));
+    FFontDate.setBold(true);
+    FFontDate.setItalic(false);
+    FFontDate.setUnderline(false);
+    FFontDate.setStrikeOut(false);
+    FFontDate.setPointSize(9);
+    FFontDateCharset = DEFAULT_CHARSET;
+    FFontDateColor = clWindowText;
+}
+
+void TChnCalendar::CreateWnd()
+{
+    TCustomControl::CreateWnd();
+    BuildMenus();
+    FDayGrid->SetColWidths(0, FShowWeekNum ? kWeekColumnWidthShown : kWeekColumnWidthHidden);
+    FDayGrid->SetRowHeights(0, kHeaderRowHeight);
+    UpdateLayout();
+    setDateTime(Now());
+    setShowTitle(true);
+}
+
+void TChnCalendar::WMSize()
+{
+    TCustomControl::WMSize();
+    if (IsLoading() || IsDesigning())
+        return;
+    setShowTitle(FShowTitle);
+    InvalidateControl();
+}
+
+void TChnCalendar::CMFontChanged()
+{
+    TCustomControl::CMFontChanged();
+    InvalidateControl();
+}
+
+void TChnCalendar::CMMouseLeave()
+{
+    FMousePressed = false;
+}
+
+// ---- refreshes -------------------------------------------------------------------
+
+void TChnCalendar::DateFontChange()
+{
+    RepaintGrid();
+}
+
+void TChnCalendar::RepaintGrid()
+{
+    ++FRefreshCounts.GridRepaint;
+    FDayGrid->Refresh();
+}
+
+void TChnCalendar::InvalidateControl()
+{
+    ++FRefreshCounts.Invalidate;
+    Invalidate();
+}
+
+void TChnCalendar::RenderAndInvalidate()
+{
+    RenderBackground();
+    InvalidateControl();
+}
+
+// The day-cell colours are baked into the records, so a new colour needs a refill;
+// in design mode the colour is only stored.
+void TChnCalendar::RefillUnlessDesigning()
+{
+    if (!IsDesigning())
+        FillMonth();
+}
+
+// ---- layout ------------------------------------------------------------------------
+
+void TChnCalendar::setShowTitle(bool Value)
+{
+    FShowTitle = Value;
+    FYearUpDown->setVisible(Value);
+    FMonthUpDown->setVisible(Value);
+    const int W = width();
+    const int H = height();
+    if (Value) {
+        FDayGrid->SetBounds(8, 40, W - 15, H - 67);
+        FDayGrid->SetPopupMenu(nullptr);
+    } else {
+        FDayGrid->SetBounds(2, 2, W - 4, H - 4);
+        FDayGrid->SetPopupMenu(FYearMenu);   // right-clicking the grid opens the year menu
+    }
+    UpdateLayout();
+    FBackBitmap->SetSize(W, H);
+    FPictureBitmap->SetSize(W, H);
+    RenderBackground();
+    RepaintGrid();
+}
+
+// Each day row and column is one pixel smaller than an even share of the grid; row 6
+// and the spare column 8 take what remains. Row 0 and column 0 keep their sizes.
+// A grid too small for that gets rows and columns of no size rather than negative ones.
+void TChnCalendar::UpdateLayout()
+{
+    const int ClientWidth = FDayGrid->ClientWidth();
+    const int ClientHeight = FDayGrid->ClientHeight();
+    const int HeaderHeight = FDayGrid->RowHeights(0);
+    const int WeekColumnWidth = FDayGrid->ColWidths(0);
+    const auto NoLessThanZero = [](int Size) { return std::max(0, Size); };
+
+    const int RowShare = Div(ClientHeight - HeaderHeight, 6);
+    for (int Row = 1; Row <= 5; ++Row)
+        FDayGrid->SetRowHeights(Row, NoLessThanZero(RowShare - 1));
+    FDayGrid->SetRowHeights(6, NoLessThanZero(ClientHeight - HeaderHeight - 5 * (RowShare - 1)));
+
+    const int ColumnShare = Div(ClientWidth - WeekColumnWidth, 7);
+    for (int Col = 1; Col <= 7; ++Col)
+        FDayGrid->SetColWidths(Col, NoLessThanZero(ColumnShare - 1));
+    FDayGrid->SetColWidths(8, NoLessThanZero(ClientWidth - WeekColumnWidth - 7 * (ColumnShare - 1)));
+}
+
+// ---- property writes ---------------------------------------------------------------
+
+void TChnCalendar::setShowWeekNum(bool Value)
+{
+    if (Value == FShowWeekNum)
+        return;
+    FShowWeekNum = Value;
+    // Only column 0 changes; the day columns keep their widths until the next layout.
+    FDayGrid->SetColWidths(0, Value ? kWeekColumnWidthShown : kWeekColumnWidthHidden);
+    RepaintGrid();
+}
+
+void TChnCalendar::setShowFrame(bool Value)
+{
+    FShowFrame = Value;
+    RenderAndInvalidate();
+}
+
+void TChnCalendar::setShowBackYearMonth(bool Value)
+{
+    FShowBackYearMonth = Value;
+    RenderAndInvalidate();
+}
+
+void TChnCalendar::setShowWeekNumLine(bool Value)
+{
+    FShowWeekNumLine = Value;
+    RepaintGrid();
+}
+
+void TChnCalendar::setHideSelection(bool Value)
+{
+    FHideSelection = Value;
+}
+
+void TChnCalendar::setFontDate(const QFont& Value)
+{
+    FFontDate = Value;
+    DateFontChange();
+    RepaintGrid();
+}
+
+void TChnCalendar::setFontDateColor(int Value)
+{
+    FFontDateColor = Value;
+    DateFontChange();
+}
+
+void TChnCalendar::setFontDateCharset(int Value)
+{
+    FFontDateCharset = Value;
+    DateFontChange();
+}
+
+void TChnCalendar::setFontCnDate(const QFont& Value)
+{
+    FFontCnDate = Value;
+    DateFontChange();
+    RepaintGrid();
+}
+
+void TChnCalendar::setFontCnDateColor(int Value)
+{
+    FFontCnDateColor = Value;
+    DateFontChange();
+}
+
+void TChnCalendar::setFontCnDateCharset(int Value)
+{
+    FFontCnDateCharset = Value;
+    DateFontChange();
+}
+
+void TChnCalendar::setColorTitleWeekLine(int Value)
+{
+    FColorTitleWeekLine = Value;
+    RepaintGrid();
+}
+
+void TChnCalendar::setColorTitleWeekEnd(int Value)
+{
+    FColorTitleWeekEnd = Value;
+    RepaintGrid();
+}
+
+void TChnCalendar::setColorTitleWeek(int Value)
+{
+    FColorTitleWeek = Value;
+    RepaintGrid();
+}
+
+void TChnCalendar::setColorCnDate(int Value)
+{
+    FColorCnDate = Value;
+    RefillUnlessDesigning();
+}
+
+void TChnCalendar::setColorDate(int Value)
+{
+    FColorDate = Value;
+    RefillUnlessDesigning();
+}
+
+void TChnCalendar::setColorHoliday(int Value)
+{
+    FColorHoliday = Value;
+    RefillUnlessDesigning();
+}
+
+void TChnCalendar::setColorLunarHolDay(int Value)
+{
+    FColorLunarHolDay = Value;
+    RefillUnlessDesigning();
+}
+
+void TChnCalendar::setColorCnHolDay(int Value)
+{
+    FColorCnHolDay = Value;
+    RefillUnlessDesigning();
+}
+
+void TChnCalendar::setColorSelectedStart(int Value)
+{
+    FColorSelectedStart = Value;
+    RepaintGrid();
+}
+
+void TChnCalendar::setColorSelectedEnd(int Value)
+{
+    FColorSelectedEnd = Value;
+    RepaintGrid();
+}
+
+void TChnCalendar::setColorSelectedFrame(int Value)
+{
+    FColorSelectedFrame = Value;
+    RepaintGrid();
+}
+
+void TChnCalendar::setColorWeekNum(int Value)
+{
+    FColorWeekNum = Value;
+    if (FShowWeekNum)
+        RepaintGrid();
+}
+
+void TChnCalendar::setColorShowFrame(int Value)
+{
+    FColorShowFrame = Value;
+    if (FShowFrame)
+        RenderAndInvalidate();
+}
+
+void TChnCalendar::setColorBackYear(int Value)
+{
+    FColorBackYear = Value;
+    RenderAndInvalidate();
+}
+
+void TChnCalendar::setColorBackMonth(int Value)
+{
+    FColorBackMonth = Value;
+    RenderAndInvalidate();
+}
+
+// The four title colours live in their labels' fonts; the labels repaint themselves.
+TColor TChnCalendar::ColorTitleToday() const { return FTodayLabel->FontColor(); }
+TColor TChnCalendar::ColorTitleMonth() const { return FMonthLabel->FontColor(); }
+TColor TChnCalendar::ColorTitleYear() const { return FYearLabel->FontColor(); }
+TColor TChnCalendar::ColorTitleSelected() const { return FDateInfoLabel->FontColor(); }
+void TChnCalendar::setColorTitleToday(int Value) { FTodayLabel->SetFontColor(Value); }
+void TChnCalendar::setColorTitleMonth(int Value) { FMonthLabel->SetFontColor(Value); }
+void TChnCalendar::setColorTitleYear(int Value) { FYearLabel->SetFontColor(Value); }
+void TChnCalendar::setColorTitleSelected(int Value) { FDateInfoLabel->SetFontColor(Value); }
+
+// Read at the grid's next repaint.
+void TChnCalendar::setColorTitleConstellation(int Value) { FColorTitleConstellation = Value; }
+void TChnCalendar::setColorTitleAnimalsYear(int Value) { FColorTitleAnimalsYear = Value; }
+
+void TChnCalendar::setBackGround(const QPixmap& Value)
+{
+    FBackGround.Graphic = Value.toImage();
+    RenderAndInvalidate();
+}
+
+void TChnCalendar::setCenter(bool Value)
+{
+    FCenter = Value;
+    RenderAndInvalidate();
+}
+
+void TChnCalendar::setStretch(bool Value)
+{
+    FStretch = Value;
+    RenderAndInvalidate();
+}
+
+void TChnCalendar::setTransparent(bool Value)
+{
+    FTransparent = Value;
+    RenderAndInvalidate();
+}
+
+void TChnCalendar::setAlphaBlend(uchar Value)
+{
+    FAlphaBlend = Value;
+    RenderAndInvalidate();
+}

@@ -1,0 +1,391 @@
+#pragma once
+// TChnCalendar: a Chinese perpetual-calendar control. It shows one Gregorian month in
+// a draw grid (weekday header, optional ISO week numbers, day cells with the lunar
+// date, festival or solar term, and three information cells), the month and year as
+// large numbers with up-down buttons and pop-up menus above it, a "今天" link, and a
+// line with the selected date and its lunar date below it.
+//
+// Where the code lives:
+//   ChnCalendarPicker.cpp          construction, window creation, messages, property
+//                                  writes and their refreshes, layout
+//   ChnCalendarPicker_Month.cpp    the DateTime setter, FillMonth, navigation handlers
+//   ChnCalendarPicker_Menus.cpp    BuildMenus
+//   ChnCalendarPicker_Cells.cpp    GridDrawCell, WeekDayCaption
+//   ChnCalendarPicker_Backdrop.cpp RenderBackground, Paint
+//
+// Every published property is a Q_PROPERTY with its setter, in declaration order, so
+// Qt Designer can place the control and a .ui file applies its stored properties in
+// the order below. Colours are TColor values (0x00BBGGRR or a negative system colour)
+// and go through the meta-object system as int.
+//
+// Fonts: FontDate and FontCnDate are each three properties, the face (QFont), its
+// colour (FontDateColor, a TColor) and its character set (FontDateCharset, the
+// Windows charset number, kept for the .ui file; Qt picks glyphs by itself). A .ui
+// stores them in this order:
+//   <property name="FontDateCharset"><number>1</number></property>
+//   <property name="FontDateColor"><number>-16777208</number></property>
+//   <property name="FontDate"><font><family>黑体</family><pointsize>9</pointsize>
+//                                   <bold>true</bold></font></property>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/Color.h"
+#include "platform/DateRoutines.h"
+#include "platform/qt/ControlBase.h"
+#include "platform/qt/ControlEvents.h"
+#include "platform/qt/DrawGrid.h"
+
+class QObject;
+class TBitmap;
+class TCanvas;
+class TChnCal;
+class TLabel;
+class TMenuItem;
+class TPopupMenu;
+class TUpDown;
+
+// Raised before the control draws one text line of a day cell. Text is the line about
+// to be drawn (the handler may replace it); setting defaultDraw false takes the line
+// over. R is the whole cell in aCanvas's coordinates.
+using TDrawDateCellEvent = std::function<void(QObject* Sender, int Day, TCanvas* aCanvas, QRect R,
+                                              bool Selected, QString& Text, bool& defaultDraw)>;
+
+// One day cell of the month grid (records 1..37) or information cell (40..42).
+struct TcnDateInf {
+    int DayOfMonth = 0;     // the Gregorian day the cell shows (day cells only)
+    bool InMonth = false;   // the cell has content; only such day cells can be selected
+    QString DayText;        // upper line: day number; information text for 40..42
+    QString LunarMonth;     // lunar month text of that day
+    QString LunarDay;       // lunar day text of that day
+    QString CellText;       // lower line: lunar day, month name, festival or solar term
+    TColor DayColor = 0;    // colour of DayText
+    TColor CellColor = 0;   // colour of CellText
+};
+
+// The background picture; an image without pixels means no picture.
+struct TPicture {
+    QImage Graphic;
+    bool HasGraphic() const { return !Graphic.isNull(); }
+    int Width() const { return Graphic.width(); }
+    int Height() const { return Graphic.height(); }
+};
+
+// Grid geometry: column 0 week numbers, 1..7 Sunday..Saturday, 8 spare; row 0 header.
+constexpr int kCalendarGridCols = 9;
+constexpr int kCalendarGridRows = 7;
+constexpr int kDayCellCount = 42;   // records 1..42: column c, row r is c + 7 * (r - 1)
+constexpr int kWeekRowCount = 6;
+
+class TChnCalendar : public TCustomControl {
+    Q_OBJECT
+    Q_PROPERTY(bool ShowTitle READ ShowTitle WRITE setShowTitle)
+    Q_PROPERTY(bool ShowWeekNum READ ShowWeekNum WRITE setShowWeekNum)
+    Q_PROPERTY(bool ShowFrame READ ShowFrame WRITE setShowFrame)
+    Q_PROPERTY(bool ShowBackYearMonth READ ShowBackYearMonth WRITE setShowBackYearMonth)
+    Q_PROPERTY(bool ShowWeekNumLine READ ShowWeekNumLine WRITE setShowWeekNumLine)
+    Q_PROPERTY(bool HideSelection READ HideSelection WRITE setHideSelection)
+    Q_PROPERTY(int FontDateCharset READ FontDateCharset WRITE setFontDateCharset)
+    Q_PROPERTY(int FontDateColor READ FontDateColor WRITE setFontDateColor)
+    Q_PROPERTY(QFont FontDate READ FontDate WRITE setFontDate)
+    Q_PROPERTY(int FontCnDateCharset READ FontCnDateCharset WRITE setFontCnDateCharset)
+    Q_PROPERTY(int FontCnDateColor READ FontCnDateColor WRITE setFontCnDateColor)
+    Q_PROPERTY(QFont FontCnDate READ FontCnDate WRITE setFontCnDate)
+    Q_PROPERTY(int ColorTitleWeekLine READ ColorTitleWeekLine WRITE setColorTitleWeekLine)
+    Q_PROPERTY(int ColorTitleWeekEnd READ ColorTitleWeekEnd WRITE setColorTitleWeekEnd)
+    Q_PROPERTY(int ColorTitleWeek READ ColorTitleWeek WRITE setColorTitleWeek)
+    Q_PROPERTY(int ColorCnDate READ ColorCnDate WRITE setColorCnDate)
+    Q_PROPERTY(int ColorDate READ ColorDate WRITE setColorDate)
+    Q_PROPERTY(int ColorHoliday READ ColorHoliday WRITE setColorHoliday)
+    Q_PROPERTY(int ColorLunarHolDay READ ColorLunarHolDay WRITE setColorLunarHolDay)
+    Q_PROPERTY(int ColorCnHolDay READ ColorCnHolDay WRITE setColorCnHolDay)
+    Q_PROPERTY(int ColorSelectedStart READ ColorSelectedStart WRITE setColorSelectedStart)
+    Q_PROPERTY(int ColorSelectedEnd READ ColorSelectedEnd WRITE setColorSelectedEnd)
+    Q_PROPERTY(int ColorSelectedFrame READ ColorSelectedFrame WRITE setColorSelectedFrame)
+    Q_PROPERTY(int ColorWeekNum READ ColorWeekNum WRITE setColorWeekNum)
+    Q_PROPERTY(int ColorShowFrame READ ColorShowFrame WRITE setColorShowFrame)
+    Q_PROPERTY(int ColorBackYear READ ColorBackYear WRITE setColorBackYear)
+    Q_PROPERTY(int ColorBackMonth READ ColorBackMonth WRITE setColorBackMonth)
+    Q_PROPERTY(int ColorTitleToday READ ColorTitleToday WRITE setColorTitleToday)
+    Q_PROPERTY(int ColorTitleMonth READ ColorTitleMonth WRITE setColorTitleMonth)
+    Q_PROPERTY(int ColorTitleYear READ ColorTitleYear WRITE setColorTitleYear)
+    Q_PROPERTY(int ColorTitleSelected READ ColorTitleSelected WRITE setColorTitleSelected)
+    Q_PROPERTY(int ColorTitleConstellation READ ColorTitleConstellation WRITE setColorTitleConstellation)
+    Q_PROPERTY(int ColorTitleAnimalsYear READ ColorTitleAnimalsYear WRITE setColorTitleAnimalsYear)
+    Q_PROPERTY(double DateTime READ DateTime WRITE setDateTime)
+    Q_PROPERTY(QString CnDate READ CnDate WRITE setCnDate)
+    Q_PROPERTY(QString CnMonth READ CnMonth WRITE setCnMonth)
+    Q_PROPERTY(QString CnDay READ CnDay WRITE setCnDay)
+    Q_PROPERTY(QPixmap BackGround READ BackGround WRITE setBackGround)
+    Q_PROPERTY(bool Center READ Center WRITE setCenter)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
+    Q_PROPERTY(uchar AlphaBlend READ AlphaBlend WRITE setAlphaBlend)
+    // Inherited settings, published under their framework names. The Parent* flags
+    // and ShowHint are kept for the stored settings: Qt widgets take their parent's
+    // font and palette by themselves. Align and Anchors are Qt layouts' business;
+    // the tab order is stored by the .ui file's <tabstops>; the events OnClick,
+    // OnDblClick, OnEnter, OnExit, OnMouseDown, OnMouseMove and OnMouseUp are the
+    // public members of TCustomControl, PopupMenu its SetPopupMenu.
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(QFont Font READ font WRITE setFont)
+    Q_PROPERTY(bool ParentBiDiMode MEMBER FParentBiDiMode)
+    Q_PROPERTY(bool ParentBackground MEMBER FParentBackground)
+    Q_PROPERTY(bool ParentColor MEMBER FParentColor)
+    Q_PROPERTY(bool ParentCtl3D MEMBER FParentCtl3D)
+    Q_PROPERTY(bool ParentFont MEMBER FParentFont)
+    Q_PROPERTY(bool ParentShowHint MEMBER FParentShowHint)
+    Q_PROPERTY(bool ShowHint MEMBER FShowHint)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE setTabStop)
+    Q_PROPERTY(bool Visible READ isVisible WRITE setVisible)
+
+public:
+    explicit TChnCalendar(QWidget* AOwner = nullptr);
+    ~TChnCalendar() override;
+
+    // Published properties (reads).
+    bool ShowTitle() const { return FShowTitle; }
+    bool ShowWeekNum() const { return FShowWeekNum; }
+    bool ShowFrame() const { return FShowFrame; }
+    bool ShowBackYearMonth() const { return FShowBackYearMonth; }
+    bool ShowWeekNumLine() const { return FShowWeekNumLine; }
+    bool HideSelection() const { return FHideSelection; }
+    QFont FontDate() const { return FFontDate; }
+    TColor FontDateColor() const { return FFontDateColor; }
+    int FontDateCharset() const { return FFontDateCharset; }
+    QFont FontCnDate() const { return FFontCnDate; }
+    TColor FontCnDateColor() const { return FFontCnDateColor; }
+    int FontCnDateCharset() const { return FFontCnDateCharset; }
+    TColor ColorTitleWeekLine() const { return FColorTitleWeekLine; }
+    TColor ColorTitleWeekEnd() const { return FColorTitleWeekEnd; }
+    TColor ColorTitleWeek() const { return FColorTitleWeek; }
+    TColor ColorCnDate() const { return FColorCnDate; }
+    TColor ColorDate() const { return FColorDate; }
+    TColor ColorHoliday() const { return FColorHoliday; }
+    TColor ColorLunarHolDay() const { return FColorLunarHolDay; }
+    TColor ColorCnHolDay() const { return FColorCnHolDay; }
+    TColor ColorSelectedStart() const { return FColorSelectedStart; }
+    TColor ColorSelectedEnd() const { return FColorSelectedEnd; }
+    TColor ColorSelectedFrame() const { return FColorSelectedFrame; }
+    TColor ColorWeekNum() const { return FColorWeekNum; }
+    TColor ColorShowFrame() const { return FColorShowFrame; }
+    TColor ColorBackYear() const { return FColorBackYear; }
+    TColor ColorBackMonth() const { return FColorBackMonth; }
+    TColor ColorTitleToday() const;       // the font colour of the "今天" link
+    TColor ColorTitleMonth() const;       // the font colour of the month number
+    TColor ColorTitleYear() const;        // the font colour of the year number
+    TColor ColorTitleSelected() const;    // the font colour of the date line
+    TColor ColorTitleConstellation() const { return FColorTitleConstellation; }
+    TColor ColorTitleAnimalsYear() const { return FColorTitleAnimalsYear; }
+    TDateTime DateTime() const { return FDateTime; }
+    QString CnDate() const { return FCnDate; }
+    QString CnMonth() const { return FCnMonth; }
+    QString CnDay() const { return FCnDay; }
+    QPixmap BackGround() const { return QPixmap::fromImage(FBackGround.Graphic); }
+    bool Center() const { return FCenter; }
+    bool Stretch() const { return FStretch; }
+    bool Transparent() const { return FTransparent; }
+    std::uint8_t AlphaBlend() const { return FAlphaBlend; }
+
+    // Published properties (writes); each stores and then refreshes what depends on it.
+    void setShowTitle(bool Value);
+    void setShowWeekNum(bool Value);
+    void setShowFrame(bool Value);
+    void setShowBackYearMonth(bool Value);
+    void setShowWeekNumLine(bool Value);
+    void setHideSelection(bool Value);
+    void setFontDate(const QFont& Value);
+    void setFontDateColor(int Value);
+    void setFontDateCharset(int Value);
+    void setFontCnDate(const QFont& Value);
+    void setFontCnDateColor(int Value);
+    void setFontCnDateCharset(int Value);
+    void setColorTitleWeekLine(int Value);
+    void setColorTitleWeekEnd(int Value);
+    void setColorTitleWeek(int Value);
+    void setColorCnDate(int Value);
+    void setColorDate(int Value);
+    void setColorHoliday(int Value);
+    void setColorLunarHolDay(int Value);
+    void setColorCnHolDay(int Value);
+    void setColorSelectedStart(int Value);
+    void setColorSelectedEnd(int Value);
+    void setColorSelectedFrame(int Value);
+    void setColorWeekNum(int Value);
+    void setColorShowFrame(int Value);
+    void setColorBackYear(int Value);
+    void setColorBackMonth(int Value);
+    void setColorTitleToday(int Value);
+    void setColorTitleMonth(int Value);
+    void setColorTitleYear(int Value);
+    void setColorTitleSelected(int Value);
+    void setColorTitleConstellation(int Value);
+    void setColorTitleAnimalsYear(int Value);
+    void setDateTime(double Value);
+    void setCnDate(const QString& Value) { FCnDate = Value; }
+    void setCnMonth(const QString& Value) { FCnMonth = Value; }
+    void setCnDay(const QString& Value) { FCnDay = Value; }
+    void setBackGround(const QPixmap& Value);
+    void setCenter(bool Value);
+    void setStretch(bool Value);
+    void setTransparent(bool Value);
+    void setAlphaBlend(uchar Value);
+    bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
+    void setTabStop(bool Value) { setFocusPolicy(Value ? Qt::StrongFocus : Qt::NoFocus); }
+
+    // Published events; each is raised only when assigned, with the control as Sender.
+    TNotifyEvent OnChange;                 // at the end of every month refill
+    TNotifyEvent OnDateSelect;             // a grid click with the pointer over the current cell
+    TNotifyEvent OnDateClick;              // a pressed-mouse selection changed the date
+    TDrawDateCellEvent OnDrawDateCell;     // before a day cell's upper line is drawn
+    TDrawDateCellEvent OnDrawCnDateCell;   // before a day cell's lower line is drawn
+
+protected:
+    void CreateWnd() override;
+    void Paint() override;
+    void WMSize() override;
+    void CMFontChanged() override;
+    void CMMouseLeave() override;
+
+private:
+    friend struct TChnCalendarProbe;   // the tests' window on the internals (tests/calendar_qt)
+
+    // Construction, one step each.
+    void CreateBitmaps();
+    void CreateDayGrid();
+    void CreateTitleLabels();
+    void CreateUpDowns();
+    void CreateFonts();
+
+    // Refreshes.
+    void DateFontChange();      // change notification of FontDate and FontCnDate
+    void RepaintGrid();         // immediate repaint of FDayGrid
+    void InvalidateControl();   // later repaint of the whole control
+    void RenderAndInvalidate(); // RenderBackground, then invalidate
+    void RefillUnlessDesigning();
+    bool IsLoading() const { return ComponentState().testFlag(csLoading); }
+    bool IsDesigning() const { return ComponentState().testFlag(csDesigning); }
+    void UpdateLayout();
+
+    // Date model and month grid.
+    void FillMonth();
+    void FillDayRecords(int Year, int Month, int SelectedDay);
+    void FillOneDay(int Year, int Month, int Day, int Record, int SelectedDay, int& WeekRow, int& LastWeek);
+    void MoveCurrentCellTo(int Record);
+    QString DateInfoText(int Year) const;
+    void SetDateKeepingDay(int Year, int Month, int Day);
+
+    // Navigation.
+    void GridSelectCell(QObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void GridMouseDown(QObject* Sender);
+    void GridClick(QObject* Sender);
+    void MonthUpDownClick(QObject* Sender);
+    void YearUpDownClick(QObject* Sender);
+    void MonthItemClick(QObject* Sender);
+    void YearItemClick(QObject* Sender);
+    void TodayClick(QObject* Sender);
+    void MonthLabelClick(QObject* Sender);
+    void YearLabelClick(QObject* Sender);
+
+    // Menus.
+    void BuildMenus();
+    void BuildMonthMenu();
+    void BuildYearMenu();
+    TMenuItem* AddMenuItem(TPopupMenu* Menu, TMenuItem* Parent, const QString& Caption, const QString& Name,
+                           int Tag, TNotifyEvent OnClick);
+
+    // Drawing (cells and backdrop).
+    void GridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect, TGridDrawState State);
+    static void WeekDayCaption(int Column, bool Long, QString& Text);
+    void RenderBackground();
+
+    // Child controls and menus (owned through Qt's parent chain).
+    TDrawGrid* FDayGrid = nullptr;
+    TLabel* FTodayLabel = nullptr;
+    TLabel* FMonthLabel = nullptr;
+    TLabel* FMonthUnitLabel = nullptr;
+    TLabel* FYearLabel = nullptr;
+    TLabel* FYearUnitLabel = nullptr;
+    TLabel* FDateInfoLabel = nullptr;
+    TUpDown* FMonthUpDown = nullptr;
+    TUpDown* FYearUpDown = nullptr;
+    TPopupMenu* FMonthMenu = nullptr;
+    TPopupMenu* FYearMenu = nullptr;
+
+    // Owned objects.
+    std::unique_ptr<TBitmap> FCellBitmap;     // one grid cell is composed in it
+    std::unique_ptr<TBitmap> FBackBitmap;     // the backdrop of the whole control
+    std::unique_ptr<TBitmap> FPictureBitmap;  // the background picture laid out for blending
+    std::unique_ptr<TChnCal> FChnCal;         // the Chinese facts of one day
+
+    bool FMousePressed = false;   // a press on the grid since the pointer last left
+    bool FMovingCell = false;     // FillMonth is moving the grid's current cell
+
+    // Index 0 unused: FDays[i] is record i (1..42), FWeekNums[r] the text of day row r (1..6).
+    std::array<TcnDateInf, kDayCellCount + 1> FDays{};
+    std::array<QString, kWeekRowCount + 1> FWeekNums{};
+
+    // Property fields.
+    bool FShowTitle = false;
+    bool FShowWeekNum = false;
+    bool FShowFrame = true;
+    bool FShowBackYearMonth = true;
+    bool FShowWeekNumLine = true;
+    bool FHideSelection = false;
+    QFont FFontDate;
+    TColor FFontDateColor = clWindowText;
+    int FFontDateCharset = 1;
+    QFont FFontCnDate;
+    TColor FFontCnDateColor = 0xEEEEEE;
+    int FFontCnDateCharset = 134;
+    TColor FColorTitleWeekLine = 0xC5C5C5;
+    TColor FColorTitleWeekEnd = clRed;
+    TColor FColorTitleWeek = 0x4F4F4F;
+    TColor FColorCnDate = clGreen;
+    TColor FColorDate = 0x4F4F4F;
+    TColor FColorHoliday = 0x0080FF;
+    TColor FColorLunarHolDay = 0xFF5353;
+    TColor FColorCnHolDay = 0x0080FF;
+    TColor FColorSelectedStart = 0x53AE00;
+    TColor FColorSelectedEnd = 0x65D500;
+    TColor FColorSelectedFrame = 0x469300;
+    TColor FColorWeekNum = clGray;
+    TColor FColorShowFrame = clGray;
+    TColor FColorBackYear = 0xDDE8FF;
+    TColor FColorBackMonth = 0xEBEBEB;
+    TColor FColorTitleConstellation = clBlack;
+    TColor FColorTitleAnimalsYear = clBlack;
+    TDateTime FDateTime = 0;
+    QString FCnDate;
+    QString FCnMonth;
+    QString FCnDay;
+    TPicture FBackGround;
+    bool FCenter = false;
+    bool FStretch = false;
+    bool FTransparent = false;
+    std::uint8_t FAlphaBlend = 50;
+    bool FParentBiDiMode = true;
+    bool FParentBackground = true;
+    bool FParentColor = false;
+    bool FParentCtl3D = true;
+    bool FParentFont = true;
+    bool FParentShowHint = true;
+    bool FShowHint = false;
+
+    // How often each refresh ran; only the tests read it (through TChnCalendarProbe).
+    struct TRefreshCounts {
+        int FillMonth = 0;
+        int RenderBackground = 0;
+        int GridRepaint = 0;
+        int Invalidate = 0;
+    };
+    TRefreshCounts FRefreshCounts;
+};

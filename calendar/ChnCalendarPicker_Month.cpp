@@ -1,0 +1,300 @@
+// TChnCalendar's date model: the DateTime setter, the month refill that derives
+// every cell record, week number and title text from the date, and the handlers that
+// move through time (day cells, up-down buttons, menus, the today link).
+#include <QCursor>
+
+#include "calendar/ChnCalendarPicker.h"
+#include "calendar/ChnCalendarUse.h"
+#include "platform/qt/Label.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/qt/UpDown.h"
+
+namespace {
+
+constexpr TColor kPureRed = 255;          // weekend day numbers and lunar first days
+constexpr int kLastDayRecord = 37;        // 7 + 31 - 1: the highest record a day reaches
+constexpr int kConstellationRecord = 40;
+constexpr int kYearStemBranchRecord = 41;
+constexpr int kAnimalRecord = 42;
+constexpr int kFirstYearWithoutEra = 1949;
+
+QString Q(const std::string& Text)
+{
+    return QString::fromStdString(Text);
+}
+
+bool IsWeekendRecord(int Record)
+{
+    return Record % 7 == 1 || Record % 7 == 0;
+}
+
+// Restores a flag when the scope ends, also when an exception passes through.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+}  // namespace
+
+// A year outside the year up-down's range (1..2100) is ignored, as is a value that
+// is no date at all (NaN, infinities).
+void TChnCalendar::setDateTime(double Value)
+{
+    if (Value == FDateTime)
+        return;
+    int Year = 0, Month = 0, Day = 0;
+    if (!TryDecodeDate(Value, Year, Month, Day))
+        return;
+    if (Year < FYearUpDown->Min() || Year > FYearUpDown->Max())
+        return;
+    FDateTime = Value;
+    FillMonth();
+}
+
+void TChnCalendar::FillMonth()
+{
+    ++FRefreshCounts.FillMonth;
+    int Year = 0, Month = 0, Day = 0;
+    DecodeDate(FDateTime, Year, Month, Day);
+    FYearUpDown->SetPosition(Year);
+    FMonthUpDown->SetPosition(Month);
+
+    FChnCal->SetDate(FDateTime);
+    FCnMonth = Q(FChnCal->FLunarMonthText);
+    FCnDay = Q(FChnCal->FLunarDayText);
+    FCnDate = FCnMonth + FCnDay;
+    FYearLabel->SetCaption(QString::number(Year));
+    FMonthLabel->SetCaption(QString::number(Month));
+
+    // The constellation cell gets its text with the selected day, below.
+    for (int Record : {kConstellationRecord, kYearStemBranchRecord, kAnimalRecord})
+        FDays[Record].InMonth = true;
+    FDays[kYearStemBranchRecord].DayText = Q(FChnCal->FYearStemBranch);
+    FDays[kAnimalRecord].DayText = Q(FChnCal->FAnimal) + QString::fromUtf8("年");
+    FDateInfoLabel->SetCaption(DateInfoText(Year));
+
+    for (int Row = 1; Row <= kWeekRowCount; ++Row)
+        FWeekNums[Row].clear();
+    for (int Record = 1; Record <= kLastDayRecord; ++Record) {
+        TcnDateInf& Cell = FDays[Record];
+        Cell.InMonth = false;
+        Cell.LunarMonth.clear();
+        Cell.LunarDay.clear();
+        Cell.CellText.clear();
+        Cell.DayColor = IsWeekendRecord(Record) ? kPureRed : FColorDate;
+    }
+
+    // Whatever goes wrong from here on (a handler of OnChange included) is dropped;
+    // the records keep what was filled.
+    try {
+        FillDayRecords(Year, Month, Day);
+        RenderBackground();
+        RepaintGrid();
+        if (OnChange)
+            OnChange(this);
+    } catch (...) {
+    }
+}
+
+void TChnCalendar::FillDayRecords(int Year, int Month, int SelectedDay)
+{
+    const int FirstWeekday = DayOfWeek(EncodeDate(Year, Month, 1));
+    const int DayCount = DaysInAMonth(Year, Month);
+    int WeekRow = 1;
+    int LastWeek = 0;   // ISO weeks are never 0, so the first day always starts a row
+    for (int Day = 1; Day <= DayCount; ++Day)
+        FillOneDay(Year, Month, Day, FirstWeekday + Day - 1, SelectedDay, WeekRow, LastWeek);
+}
+
+// The lower line shows, by rising priority: the lunar day; on a lunar first day the
+// lunar month in pure red; a Gregorian festival; a solar term; a lunar festival.
+void TChnCalendar::FillOneDay(int Year, int Month, int Day, int Record, int SelectedDay, int& WeekRow,
+                              int& LastWeek)
+{
+    const TDateTime Date = EncodeDate(Year, Month, Day);
+    FChnCal->SetDate(Date);
+
+    // A week number is written when the ISO week changes, into the next free row text;
+    // that row need not be the row the day sits in.
+    const int Week = WeekOfTheYear(Date);
+    if (Week != LastWeek && WeekRow <= kWeekRowCount) {
+        FWeekNums[WeekRow] = QString::number(Week);
+        ++WeekRow;
+    }
+    LastWeek = Week;
+
+    TcnDateInf& Cell = FDays[Record];
+    Cell.DayText = QString::number(Day);
+    Cell.DayOfMonth = Day;
+    Cell.LunarMonth = Q(FChnCal->FLunarMonthText);
+    Cell.LunarDay = Q(FChnCal->FLunarDayText);
+    if (Cell.LunarDay != QString::fromUtf8("初一")) {
+        Cell.CellText = Cell.LunarDay;
+        Cell.CellColor = FColorCnDate;
+    } else {
+        Cell.CellText = Cell.LunarMonth;
+        Cell.CellColor = kPureRed;
+    }
+    if (!FChnCal->FHoliday.empty()) {
+        Cell.CellText = Q(FChnCal->FHoliday);
+        Cell.CellColor = FColorHoliday;
+    }
+    if (!FChnCal->FSolarTerm.empty()) {
+        Cell.CellText = Q(FChnCal->FSolarTerm);
+        Cell.CellColor = FColorLunarHolDay;
+    }
+    if (!FChnCal->FLunarHoliday.empty()) {
+        Cell.CellText = Q(FChnCal->FLunarHoliday);
+        Cell.CellColor = FColorCnHolDay;
+    }
+    if (Day == SelectedDay) {
+        FDays[kConstellationRecord].DayText = Q(FChnCal->FConstellation);
+        MoveCurrentCellTo(Record);
+    }
+    Cell.InMonth = true;
+}
+
+// The grid asks GridSelectCell before it moves its current cell; FMovingCell makes
+// that ask agree without setting the date again.
+void TChnCalendar::MoveCurrentCellTo(int Record)
+{
+    TFlagScope Moving(FMovingCell);
+    FDayGrid->SetRow((Record - 1) / 7 + 1);
+    FDayGrid->SetCol((Record - 1) % 7 + 1);
+}
+
+// Before 1949 the line names the historical era, from 1949 the date itself; then the
+// lunar date of the selected day.
+QString TChnCalendar::DateInfoText(int Year) const
+{
+    const QString Lunar = QString::fromUtf8(" 农历") + FCnDate;
+    if (Year < kFirstYearWithoutEra)
+        return Q(FChnCal->FEraText) + Lunar;
+    return Q(FormatYYYYMMDD(FDateTime)) + Lunar;
+}
+
+// Writes the date (Year, Month, Day) at midnight, stepping the day back until the
+// month has it (31 March to 30 April, 29 February to 28 February).
+void TChnCalendar::SetDateKeepingDay(int Year, int Month, int Day)
+{
+    for (int Candidate = Day; Candidate >= 1; --Candidate) {
+        if (IsValidDate(Year, Month, Candidate)) {
+            setDateTime(EncodeDate(Year, Month, Candidate));
+            return;
+        }
+    }
+}
+
+// ---- the day grid ------------------------------------------------------------------
+
+void TChnCalendar::GridSelectCell(QObject*, int ACol, int ARow, bool& CanSelect)
+{
+    if (FMovingCell)
+        return;
+    CanSelect = false;
+    // The week-number column, the spare column and the header row are never selectable.
+    if (ACol <= 0 || ACol >= kCalendarGridCols - 1 || ARow <= 0)
+        return;
+    const int Record = ACol + 7 * (ARow - 1);
+    if (Record <= kLastDayRecord)
+        CanSelect = FDays[Record].InMonth;
+    if (!CanSelect)
+        return;
+    try {
+        int Year = 0, Month = 0, Day = 0;
+        DecodeDate(FDateTime, Year, Month, Day);
+        setDateTime(EncodeDate(Year, Month, FDays[Record].DayOfMonth));
+        if (FMousePressed && OnDateClick)
+            OnDateClick(this);
+    } catch (...) {
+        setDateTime(Now());
+    }
+}
+
+void TChnCalendar::GridMouseDown(QObject*)
+{
+    FMousePressed = true;
+}
+
+// The grid clicks also for keyboard moves and for FillMonth's own moves, so what
+// counts is where the pointer rests now, not where a click happened.
+void TChnCalendar::GridClick(QObject*)
+{
+    const QPoint Point = FDayGrid->mapFromGlobal(QCursor::pos());
+    int Col = -1, Row = -1;
+    FDayGrid->MouseToCell(Point.x(), Point.y(), Col, Row);
+    if (Col == FDayGrid->Col() && Row == FDayGrid->Row() && OnDateSelect)
+        OnDateSelect(this);
+}
+
+// ---- up-down buttons, menus, links -------------------------------------------------
+
+// The month up-down runs from 0 to 13 so that one step past December or before
+// January can wrap into the neighbouring year.
+void TChnCalendar::MonthUpDownClick(QObject*)
+{
+    int Year = 0, Month = 0, Day = 0;
+    DecodeDate(FDateTime, Year, Month, Day);
+    const int Position = FMonthUpDown->Position();
+    if (Position == 13) {
+        if (Year == FYearUpDown->Max()) {
+            FMonthUpDown->SetPosition(Month);
+            return;
+        }
+        ++Year;
+        FYearUpDown->SetPosition(Year);
+        FMonthUpDown->SetPosition(1);
+    }
+    if (Position == 0) {
+        if (Year == FYearUpDown->Min()) {
+            FMonthUpDown->SetPosition(Month);
+            return;
+        }
+        --Year;
+        FYearUpDown->SetPosition(Year);
+        FMonthUpDown->SetPosition(12);
+    }
+    SetDateKeepingDay(Year, FMonthUpDown->Position(), Day);
+}
+
+void TChnCalendar::YearUpDownClick(QObject*)
+{
+    int Year = 0, Month = 0, Day = 0;
+    DecodeDate(FDateTime, Year, Month, Day);
+    SetDateKeepingDay(FYearUpDown->Position(), Month, Day);
+}
+
+void TChnCalendar::MonthItemClick(QObject* Sender)
+{
+    FMonthUpDown->SetPosition(static_cast<TMenuItem*>(Sender)->Tag());
+    MonthUpDownClick(FMonthUpDown);
+}
+
+void TChnCalendar::YearItemClick(QObject* Sender)
+{
+    FYearUpDown->SetPosition(static_cast<TMenuItem*>(Sender)->Tag());
+    YearUpDownClick(FYearUpDown);
+}
+
+void TChnCalendar::TodayClick(QObject*)
+{
+    setDateTime(Now());
+}
+
+void TChnCalendar::MonthLabelClick(QObject*)
+{
+    const QPoint At = QCursor::pos();
+    FMonthMenu->Popup(At.x(), At.y());
+}
+
+void TChnCalendar::YearLabelClick(QObject*)
+{
+    const QPoint At = QCursor::pos();
+    FYearMenu->Popup(At.x(), At.y());
+}

@@ -1,0 +1,55 @@
+#pragma once
+// TChnCalendarProbe: the tests' window on TChnCalendar's internals (the class names
+// it a friend). Everything here reads or drives what a user cannot reach directly.
+#include <QApplication>
+#include <QWidget>
+
+#include <memory>
+
+#include "calendar/ChnCalendarPicker.h"
+#include "platform/qt/DrawGrid.h"
+#include "platform/qt/Label.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/qt/UpDown.h"
+
+struct TChnCalendarProbe {
+    TChnCalendar& C;
+
+    TDrawGrid* Grid() const { return C.FDayGrid; }
+    TLabel* TodayLabel() const { return C.FTodayLabel; }
+    TLabel* MonthLabel() const { return C.FMonthLabel; }
+    TLabel* MonthUnitLabel() const { return C.FMonthUnitLabel; }
+    TLabel* YearLabel() const { return C.FYearLabel; }
+    TLabel* YearUnitLabel() const { return C.FYearUnitLabel; }
+    TLabel* DateInfoLabel() const { return C.FDateInfoLabel; }
+    TUpDown* MonthUpDown() const { return C.FMonthUpDown; }
+    TUpDown* YearUpDown() const { return C.FYearUpDown; }
+    TPopupMenu* MonthMenu() const { return C.FMonthMenu; }
+    TPopupMenu* YearMenu() const { return C.FYearMenu; }
+
+    const TcnDateInf& Day(int Record) const { return C.FDays[Record]; }
+    const QString& WeekNum(int Row) const { return C.FWeekNums[Row]; }
+    bool MousePressed() const { return C.FMousePressed; }
+    bool MovingCell() const { return C.FMovingCell; }
+
+    int FillMonthCount() const { return C.FRefreshCounts.FillMonth; }
+    int RenderCount() const { return C.FRefreshCounts.RenderBackground; }
+    int GridRepaintCount() const { return C.FRefreshCounts.GridRepaint; }
+    int InvalidateCount() const { return C.FRefreshCounts.Invalidate; }
+    void ResetCounts() const { C.FRefreshCounts = {}; }
+
+    // The messages, as the window system would deliver them.
+    void MouseLeave() const { C.CMMouseLeave(); }
+    void CreateWindow() const { C.CreateWnd(); }
+
+    // Handlers reached through child controls.
+    void MonthUpDownClick() const { C.MonthUpDownClick(C.FMonthUpDown); }
+    void YearUpDownClick() const { C.YearUpDownClick(C.FYearUpDown); }
+    void GridSelectCell(int Col, int Row, bool& CanSelect) const { C.GridSelectCell(C.FDayGrid, Col, Row, CanSelect); }
+};
+
+// The record a day of the shown month sits in, from the current-cell rule.
+inline int RecordOfCell(int Col, int Row)
+{
+    return Col + 7 * (Row - 1);
+}
