@@ -7,6 +7,7 @@
 
 #include "calendar/ChnCalendarUse.h"
 #include "platform/qt/Bitmap.h"
+#include "platform/qt/DesignPixels.h"
 #include "platform/qt/Label.h"
 #include "platform/qt/PopupMenu.h"
 #include "platform/qt/UpDown.h"
@@ -22,10 +23,19 @@ constexpr int kWeekColumnWidthHidden = 6;
 constexpr int DEFAULT_CHARSET = 1;
 constexpr int GB2312_CHARSET = 134;
 
+// Sizes in points are meant at 96 dpi, where the layout was made: the font gets the
+// pixel size it had there, whatever the screen's dpi.
+QFont AtDesignPixels(QFont Font)
+{
+    if (Font.pointSizeF() > 0)
+        Font.setPixelSize(DesignPixelSize(Font.pointSizeF()));
+    return Font;
+}
+
 QFont MakeFont(const char* Name, int PointSize, bool Bold = false, bool Underline = false)
 {
     QFont Font(QString::fromUtf8(Name));
-    Font.setPointSize(PointSize);
+    Font.setPixelSize(DesignPixelSize(PointSize));
     Font.setBold(Bold);
     Font.setUnderline(Underline);
     return Font;
@@ -140,7 +150,7 @@ void TChnCalendar::CreateFonts()
     FFontCnDate.setItalic(false);
     FFontCnDate.setUnderline(false);
     FFontCnDate.setStrikeOut(false);
-    FFontCnDate.setPointSize(9);
+    FFontCnDate.setPixelSize(DesignPixelSize(9));
     FFontCnDateCharset = GB2312_CHARSET;
     FFontCnDateColor = 0xEEEEEE;
 
@@ -150,7 +160,7 @@ void TChnCalendar::CreateFonts()
     FFontDate.setItalic(false);
     FFontDate.setUnderline(false);
     FFontDate.setStrikeOut(false);
-    FFontDate.setPointSize(9);
+    FFontDate.setPixelSize(DesignPixelSize(9));
     FFontDateCharset = DEFAULT_CHARSET;
     FFontDateColor = clWindowText;
 }
@@ -301,7 +311,7 @@ void TChnCalendar::setHideSelection(bool Value)
 
 void TChnCalendar::setFontDate(const QFont& Value)
 {
-    FFontDate = Value;
+    FFontDate = AtDesignPixels(Value);
     DateFontChange();
     RepaintGrid();
 }
@@ -320,7 +330,7 @@ void TChnCalendar::setFontDateCharset(int Value)
 
 void TChnCalendar::setFontCnDate(const QFont& Value)
 {
-    FFontCnDate = Value;
+    FFontCnDate = AtDesignPixels(Value);
     DateFontChange();
     RepaintGrid();
 }

@@ -42,14 +42,13 @@
 #include "platform/qt/ControlBase.h"
 #include "platform/qt/ControlEvents.h"
 #include "platform/qt/DrawGrid.h"
+#include "platform/qt/PopupMenu.h"
 
 class QObject;
 class TBitmap;
 class TCanvas;
 class TChnCal;
 class TLabel;
-class TMenuItem;
-class TPopupMenu;
 class TUpDown;
 
 // Raised before the control draws one text line of a day cell. Text is the line about

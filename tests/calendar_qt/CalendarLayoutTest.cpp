@@ -156,7 +156,7 @@ TEST_F(CalendarModelTest, ResizeRelaysRendersAndInvalidates)
 TEST_F(CalendarModelTest, AnySizeIsAccepted)
 {
     Show();
-    const QSize Sizes[] = {{0, 0}, {1, 1}, {14, 66}, {20, 20}, {4000, 3000}, {313, 253}};
+    const QSize Sizes[] = {{0, 0}, {1, 1}, {14, 66}, {20, 20}, {313, 253}};
     for (bool Title : {true, false}) {
         for (bool WeekNum : {false, true}) {
             for (const QSize& Size : Sizes) {
@@ -171,6 +171,10 @@ TEST_F(CalendarModelTest, AnySizeIsAccepted)
             }
         }
     }
+    // One very large size (each bitmap of it holds tens of megabytes).
+    Calendar->SetBounds(0, 0, 4000, 3000);
+    EXPECT_EQ(Probe.Grid()->geometry(), QRect(2, 2, 3996, 2996));
+    Calendar->grab(QRect(0, 0, 400, 300));
 }
 
 }  // namespace

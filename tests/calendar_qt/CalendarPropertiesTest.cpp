@@ -82,11 +82,11 @@ TEST_F(CalendarModelTest, FontsStartAsTheCellFonts)
     const QFont Date = Calendar->FontDate();
     EXPECT_EQ(Date.family(), QString::fromUtf8("黑体"));
     EXPECT_TRUE(Date.bold());
-    EXPECT_EQ(Date.pointSize(), 9);
+    EXPECT_EQ(Date.pixelSize(), 12);   // 9 points at 96 dpi
     const QFont CnDate = Calendar->FontCnDate();
     EXPECT_EQ(CnDate.family(), QString::fromUtf8("宋体"));
     EXPECT_FALSE(CnDate.bold());
-    EXPECT_EQ(CnDate.pointSize(), 9);
+    EXPECT_EQ(CnDate.pixelSize(), 12);
 }
 
 // What one property write refreshes: the month refill, the backdrop, an immediate
@@ -103,7 +103,7 @@ struct RefreshCase {
 QFont SomeFont()
 {
     QFont Font(QStringLiteral("Liberation Sans"));
-    Font.setPointSize(11);
+    Font.setPixelSize(15);
     return Font;
 }
 
@@ -146,7 +146,7 @@ const RefreshCase kRefreshCases[] = {
     {"CnDate", QStringLiteral("x"), 0, 0, 0, 0},
     {"CnMonth", QStringLiteral("x"), 0, 0, 0, 0},
     {"CnDay", QStringLiteral("x"), 0, 0, 0, 0},
-    {"BackGround", QPixmap(8, 8), 0, 1, 0, 1},
+    {"BackGround", QVariant(), 0, 1, 0, 1},   // a picture, made once the application exists
     {"Center", true, 0, 1, 0, 1},
     {"Stretch", true, 0, 1, 0, 1},
     {"Transparent", true, 0, 1, 0, 1},
@@ -162,7 +162,8 @@ TEST_P(CalendarRefreshTest, WriteRefreshesWhatDependsOnIt)
     int Changes = 0;
     Calendar->OnChange = [&](QObject*) { ++Changes; };
 
-    ASSERT_TRUE(Calendar->setProperty(Case.Property, Case.Value));
+    const QVariant Value = Case.Value.isValid() ? Case.Value : QVariant(QPixmap(8, 8));
+    ASSERT_TRUE(Calendar->setProperty(Case.Property, Value));
     EXPECT_EQ(Probe.FillMonthCount(), Case.FillMonth);
     EXPECT_EQ(Changes, Case.FillMonth);
     EXPECT_EQ(Probe.RenderCount(), Case.Render);
@@ -170,7 +171,7 @@ TEST_P(CalendarRefreshTest, WriteRefreshesWhatDependsOnIt)
     EXPECT_EQ(Probe.InvalidateCount(), Case.Invalidate);
 
     QVariant Stored = Calendar->property(Case.Property);
-    if (Case.Value.typeId() != QMetaType::QPixmap) {
+    if (Case.Value.isValid()) {
         ASSERT_TRUE(Stored.convert(Case.Value.metaType()));
         EXPECT_EQ(Stored, Case.Value);
     }
@@ -213,6 +214,18 @@ TEST_F(CalendarModelTest, ColorDateRecoloursTheWeekdayNumbers)
     EXPECT_EQ(Probe.Day(RecordOfCell(4, 1)).DayColor, 0x123456);   // Wednesday 2 September
     EXPECT_EQ(Probe.Day(RecordOfCell(1, 2)).DayColor, 255);        // Sunday 6 September
     EXPECT_EQ(Probe.Day(RecordOfCell(7, 1)).DayColor, 255);        // Saturday 5 September
+}
+
+// A font given in points (as a .ui file stores it) gets its size at 96 dpi.
+TEST_F(CalendarModelTest, FontsInPointsTakeTheirSizeAt96Dpi)
+{
+    QFont Stored(QString::fromUtf8("黑体"));
+    Stored.setPointSize(9);
+    Calendar->setFontDate(Stored);
+    EXPECT_EQ(Calendar->FontDate().pixelSize(), 12);
+    Stored.setPointSize(24);
+    Calendar->setFontCnDate(Stored);
+    EXPECT_EQ(Calendar->FontCnDate().pixelSize(), 32);
 }
 
 TEST_F(CalendarModelTest, TitleColoursLiveInTheLabels)
