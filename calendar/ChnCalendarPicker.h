@@ -303,6 +303,11 @@ private:
 
     // Drawing (cells and backdrop).
     void GridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect, TGridDrawState State);
+    void DrawHeaderCell(TCanvas& Canvas, int ACol, const QRect& Rect);
+    void DrawWeekNumberCell(TCanvas& Canvas, int ARow, const QRect& Rect);
+    void DrawDayColumnCell(TCanvas& Canvas, int ACol, int ARow, const QRect& Rect, TGridDrawState State);
+    void DrawDayCell(TCanvas& Canvas, int Cell, const QRect& Rect, bool Selected, bool Highlighted);
+    void DrawInfoCell(TCanvas& Canvas, int Cell, const QRect& Rect);
     static void WeekDayCaption(int Column, bool Long, QString& Text);
     void RenderBackground();
 

@@ -7,13 +7,28 @@
 #include <memory>
 
 #include "calendar/ChnCalendarPicker.h"
+#include "platform/qt/Bitmap.h"
 #include "platform/qt/DrawGrid.h"
 #include "platform/qt/Label.h"
 #include "platform/qt/PopupMenu.h"
 #include "platform/qt/UpDown.h"
 
+// Two styles: an instance bound to one control (Probe.Grid()), or the static
+// accessors taking the control (TChnCalendarProbe::Days(c)).
 struct TChnCalendarProbe {
     TChnCalendar& C;
+
+    static auto& Days(TChnCalendar& c) { return c.FDays; }
+    static auto& WeekNums(TChnCalendar& c) { return c.FWeekNums; }
+    static TDrawGrid* DayGrid(TChnCalendar& c) { return c.FDayGrid; }
+    static TBitmap& CellBitmap(TChnCalendar& c) { return *c.FCellBitmap; }
+    static TBitmap& BackBitmap(TChnCalendar& c) { return *c.FBackBitmap; }
+    static TBitmap& PictureBitmap(TChnCalendar& c) { return *c.FPictureBitmap; }
+    static void GridDrawCell(TChnCalendar& c, int ACol, int ARow, QRect Rect, TGridDrawState State)
+    {
+        c.GridDrawCell(c.FDayGrid, ACol, ARow, Rect, State);
+    }
+    static void RenderBackground(TChnCalendar& c) { c.RenderBackground(); }
 
     TDrawGrid* Grid() const { return C.FDayGrid; }
     TLabel* TodayLabel() const { return C.FTodayLabel; }
