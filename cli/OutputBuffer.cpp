@@ -1,7 +1,6 @@
 #include "cli/OutputBuffer.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "cli/Subcommand.h"
 
@@ -10,17 +9,6 @@ namespace chncal {
 char* OutputBuffer::Reserve(std::size_t bytes) {
     if (kCapacity - used_ < bytes) Flush();
     return block_ + used_;
-}
-
-void OutputBuffer::Append(std::string_view text) {
-    while (!text.empty()) {
-        char* out = Reserve(text.size());
-        const std::size_t room = kCapacity - used_;
-        const std::size_t part = text.size() < room ? text.size() : room;
-        std::memcpy(out, text.data(), part);
-        Commit(out + part);
-        text.remove_prefix(part);
-    }
 }
 
 void OutputBuffer::Flush() {

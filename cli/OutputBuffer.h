@@ -2,7 +2,6 @@
 // Output written in 64 KB blocks: a subcommand that prints many lines writes them
 // into the buffer and never holds the whole output at once.
 #include <cstddef>
-#include <string_view>
 
 namespace chncal {
 
@@ -16,8 +15,6 @@ public:
     // there and pass the end of what was written to Commit.
     char* Reserve(std::size_t bytes);
     void Commit(char* end) { used_ = static_cast<std::size_t>(end - block_); }
-
-    void Append(std::string_view text);
 
     // Writes what is left; kExitOk, or kExitWriteFailed when stdout failed at any point.
     int Finish();
