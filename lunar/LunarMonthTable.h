@@ -1,7 +1,8 @@
 #pragma once
 // The lunar months of data/lunar_months.tsv, one 32-bit word per lunar year
-// (LunarMonthTable.generated.cpp and .h, written by tools/gen_lunar_months). Lunar year i of
-// the table has the label kLunarTableFirstLabel + i; a last word closes the final year.
+// (LunarMonthTable.generated.cpp and .h, written by tools/gen_lunar_months). Lunar
+// year i of the table has the label kLunarTableFirstLabel + i; a last word closes the
+// final year.
 //
 // A year's months are its "positions" 0, 1, 2, ... in order. Word layout:
 //   bits  0..12  month length at each position: 1 = 30 days, 0 = 29 (a year's last
@@ -31,10 +32,12 @@ constexpr int kMaxPositions = 13;
 
 // Whole days in `index` mean Gregorian years (146097 days per 400 years); exact in
 // 32 bits for the few thousand years of the table.
-constexpr int MeanYearsDays(int index) { return static_cast<int>(static_cast<std::uint32_t>(index) * 146097u / 400u); }
+constexpr int MeanYearsDays(int index) {
+    return static_cast<int>(static_cast<std::uint32_t>(index) * 146097u / 400u);
+}
 
 // Day number of the first day of table year `index`: the base plus whole mean
-// Gregorian years plus the word's correction (0..kStartMask days).
+// Gregorian years plus the word's correction (0..kMaxStartCorrection days).
 constexpr int YearStart(std::uint32_t word, int index, int baseDay) {
     return baseDay + MeanYearsDays(index) + static_cast<int>((word >> kStartShift) & kStartMask);
 }

@@ -1,9 +1,10 @@
 // Packs the lunar months of data/lunar_months.tsv into one 32-bit word per lunar year
-// (layout in lunar/LunarMonthTable.h) and writes them as C++ source.
+// (layout in lunar/LunarMonthTable.h) and writes them as C++ source:
+// LunarMonthTable.generated.h (the constants) and .cpp (the words) in a folder.
 //
-//   gen_lunar_months <lunar_months.tsv> <output.cpp>          write the table
-//   gen_lunar_months --check <lunar_months.tsv> <table.cpp>   exit 1 unless the file
-//                                                             is what would be written
+//   gen_lunar_months <lunar_months.tsv> lunar           write the two files
+//   gen_lunar_months --check <lunar_months.tsv> lunar   exit 1 unless both files are
+//                                                       what would be written
 //
 // Every month is decoded back from the words and compared with its row before
 // anything is written, so a table that is written is a table that is right.
