@@ -27,6 +27,27 @@ void BM_SolarTermOnDay_EveryDay1901To2100(benchmark::State& state) {
 }
 BENCHMARK(BM_SolarTermOnDay_EveryDay1901To2100)->Unit(benchmark::kMillisecond);
 
+// Per day: the two terms of the day's month by SolarTermDate, as the calendar control
+// asks them for every cell of a page.
+void BM_SolarTermDate_TwoTermsEveryDay1901To2100(benchmark::State& state) {
+    std::int64_t days = 0;
+    for (auto _ : state) {
+        int found = 0;
+        for (int year = 1901; year <= 2100; ++year)
+            for (int month = 1; month <= 12; ++month)
+                for (int day = 1, length = lunar::civil::MonthLength(year, month); day <= length; ++day)
+                    for (const int term : {2 * month - 2, 2 * month - 1}) {
+                        int term_month = 0, term_day = 0;
+                        lunar::SolarTermDate(year, term, term_month, term_day);
+                        found += term_month == month && term_day == day;
+                    }
+        benchmark::DoNotOptimize(found);
+        days += 73049;
+    }
+    state.SetItemsProcessed(days);
+}
+BENCHMARK(BM_SolarTermDate_TwoTermsEveryDay1901To2100)->Unit(benchmark::kMillisecond);
+
 struct YearTerm {
     int year;
     int term;

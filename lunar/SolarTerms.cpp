@@ -83,8 +83,8 @@ bool SolarTermDate(int year, int term, int& month, int& day) {
         return false;
     const bool leap = civil::IsLeap(year);
     const int day_of_year = TermsByDayOf(year).term_day[term];
-    int m = 1;
-    while (kDaysBeforeMonth[leap][m + 1] <= day_of_year) ++m;
+    int m = day_of_year / 31 + 1;  // no month is longer, so this is the month or one before
+    while (m < 12 && kDaysBeforeMonth[leap][m + 1] <= day_of_year) ++m;
     month = m;
     day = day_of_year - kDaysBeforeMonth[leap][m] + 1;
     return true;
