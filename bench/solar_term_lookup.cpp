@@ -11,40 +11,42 @@
 
 namespace {
 
+constexpr std::int64_t kDays1901To2100 = 73049;
+
+// Sums `visit(year, month, day)` over every date of 1901..2100, in order.
+template <class Visit>
+int SumOverEveryDay1901To2100(Visit visit) {
+    int sum = 0;
+    for (int year = 1901; year <= 2100; ++year)
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1, length = lunar::civil::MonthLength(year, month); day <= length; ++day)
+                sum += visit(year, month, day);
+    return sum;
+}
+
 // Per day: SolarTermOnDay over every date of 1901..2100.
 void BM_SolarTermOnDay_EveryDay1901To2100(benchmark::State& state) {
-    std::int64_t days = 0;
-    for (auto _ : state) {
-        int found = 0;
-        for (int year = 1901; year <= 2100; ++year)
-            for (int month = 1; month <= 12; ++month)
-                for (int day = 1, length = lunar::civil::MonthLength(year, month); day <= length; ++day)
-                    found += lunar::SolarTermOnDay(year, month, day) >= 0;
-        benchmark::DoNotOptimize(found);
-        days += 73049;
-    }
-    state.SetItemsProcessed(days);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SumOverEveryDay1901To2100(
+            [](int year, int month, int day) { return lunar::SolarTermOnDay(year, month, day) >= 0; }));
+    state.SetItemsProcessed(state.iterations() * kDays1901To2100);
 }
 BENCHMARK(BM_SolarTermOnDay_EveryDay1901To2100)->Unit(benchmark::kMillisecond);
 
 // Per day: the two terms of the day's month by SolarTermDate, as the calendar control
 // asks them for every cell of a page.
 void BM_SolarTermDate_TwoTermsEveryDay1901To2100(benchmark::State& state) {
-    std::int64_t days = 0;
-    for (auto _ : state) {
-        int found = 0;
-        for (int year = 1901; year <= 2100; ++year)
-            for (int month = 1; month <= 12; ++month)
-                for (int day = 1, length = lunar::civil::MonthLength(year, month); day <= length; ++day)
-                    for (const int term : {2 * month - 2, 2 * month - 1}) {
-                        int term_month = 0, term_day = 0;
-                        lunar::SolarTermDate(year, term, term_month, term_day);
-                        found += term_month == month && term_day == day;
-                    }
-        benchmark::DoNotOptimize(found);
-        days += 73049;
-    }
-    state.SetItemsProcessed(days);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SumOverEveryDay1901To2100([](int year, int month, int day) {
+            int found = 0;
+            for (const int term : {2 * month - 2, 2 * month - 1}) {
+                int term_month = 0, term_day = 0;
+                lunar::SolarTermDate(year, term, term_month, term_day);
+                found += term_month == month && term_day == day;
+            }
+            return found;
+        }));
+    state.SetItemsProcessed(state.iterations() * kDays1901To2100);
 }
 BENCHMARK(BM_SolarTermDate_TwoTermsEveryDay1901To2100)->Unit(benchmark::kMillisecond);
 
