@@ -1,0 +1,42 @@
+// The name suggestion window: building it from its form, and the first press of the
+// start button (ten proposals and the closing line).
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "Unit1.h"
+#include "platform/qt/FontSubstitutions.h"
+
+static void BM_CreateForm1(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TForm1 form;
+        benchmark::DoNotOptimize(form.ListBox1);
+    }
+}
+BENCHMARK(BM_CreateForm1)->Unit(benchmark::kMicrosecond);
+
+static void BM_FirstPress(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        TForm1 form;
+        form.show();
+        state.ResumeTiming();
+        form.FlatButton1->click();
+        QCoreApplication::processEvents();  // the list lays out and paints its rows
+        benchmark::DoNotOptimize(form.ListBox1->count());
+    }
+}
+BENCHMARK(BM_FirstPress)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
