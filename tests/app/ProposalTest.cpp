@@ -113,11 +113,10 @@ TEST_F(Form1Test, AnyPastedTextFlowsIntoTheProposals)
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         }
-        // Line breaks survive or not as the edit field decides; what it holds counts.
         const QString prefix = fresh->Edit1->text();
         const QString suffix = fresh->Edit2->text();
-        if (!text.contains(QLatin1Char('\n')))
-            EXPECT_EQ(prefix, text);
+        EXPECT_EQ(prefix, text);  // line breaks included
+        EXPECT_EQ(suffix, text);
 
         QTest::mouseClick(fresh->FlatButton1, Qt::LeftButton);
         form = std::move(fresh);
