@@ -2,8 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
+#include <qdrawutil.h>
 
 #include "platform/qt/EventGuard.h"
 
@@ -138,24 +137,40 @@ void TUpDown::mouseReleaseEvent(QMouseEvent* event)
         StopPress();
 }
 
+// A small solid triangle centred in face, pointing the button's way, as on the
+// Windows up-down (fixed size: the arrow does not grow with the button).
+void TUpDown::DrawArrow(QPainter& painter, const QRect& face, TUDBtnType button) const
+{
+    constexpr int HalfBase = 3;
+    const QPoint c = face.center();
+    QPolygon triangle;
+    if (m_orientation == udVertical) {
+        const int tip = button == btNext ? -2 : 2;
+        triangle << QPoint(c.x() - HalfBase, c.y() - tip / 2) << QPoint(c.x() + HalfBase, c.y() - tip / 2)
+                 << QPoint(c.x(), c.y() + tip);
+    } else {
+        const int tip = button == btNext ? 2 : -2;
+        triangle << QPoint(c.x() - tip / 2, c.y() - HalfBase) << QPoint(c.x() - tip / 2, c.y() + HalfBase)
+                 << QPoint(c.x() + tip, c.y());
+    }
+    const QColor colour = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    painter.setPen(colour);
+    painter.setBrush(colour);
+    painter.drawPolygon(triangle);
+}
+
 void TUpDown::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     for (const TUDBtnType button : {btNext, btPrev}) {
-        QStyleOptionButton face;
-        face.initFrom(this);
-        face.rect = ButtonRect(button);
+        // A plain Windows button face: cheap at any size (the style's cached faces
+        // and arrows are pixmaps as large as the button).
+        const QRect face = ButtonRect(button);
+        if (face.isEmpty())
+            continue;
         const bool sunken = m_pressed && m_pressedButton == button;
-        face.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
-        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &face, &painter, this);
-
-        QStyleOption arrow = face;
-        arrow.rect = face.rect.adjusted(2, 2, -2, -2);
-        QStyle::PrimitiveElement element;
-        if (m_orientation == udVertical)
-            element = button == btNext ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown;
-        else
-            element = button == btNext ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft;
-        style()->drawPrimitive(element, &arrow, &painter, this);
+        const QBrush fill = palette().brush(QPalette::Button);
+        qDrawWinButton(&painter, face, palette(), sunken, &fill);
+        DrawArrow(painter, face.translated(sunken ? QPoint(1, 1) : QPoint()), button);
     }
 }

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 enum TUDBtnType { btNext, btPrev }; // btNext: up / right (towards Max); btPrev: the other
 enum TUDOrientation { udHorizontal, udVertical };
 
@@ -56,6 +58,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void DrawArrow(QPainter& painter, const QRect& face, TUDBtnType button) const;
     void Press(TUDBtnType button);
     void Step(TUDBtnType button);
     void Repeat();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +136,25 @@ TEST(Label, LeftClickRaisesOnClickAndRightClickPopsUpItsMenuAtThePointer)
     EXPECT_EQ(shownAt, label->mapToGlobal(QPoint(5, 4)));
     EXPECT_EQ(menu.PopupComponent(), label);
     EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Label, AnySizeIsHarmless)
+{
+    QWidget parent;
+    TLabel label(&parent);
+    label.SetAutoSize(false);
+    label.SetTransparent(false);
+    label.SetCaption(QStringLiteral("2009-09-04 农历七月十六"));
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(4000, 3000)}) {
+        label.resize(size);
+        QImage corner(16, 16, QImage::Format_RGB32);
+        label.render(&corner, QPoint(), QRegion(0, 0, 16, 16));
+        label.SetAlignment(label.Alignment() == taCenter ? taRightJustify : taCenter);
+    }
 }
 
 } // namespace

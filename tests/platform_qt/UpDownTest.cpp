@@ -2,6 +2,7 @@
 // code sets never notify.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <climits>
 #include <vector>
@@ -94,6 +95,31 @@ TEST(UpDown, IsAVerticalPairWithUpOnTop)
     EXPECT_LT(upDown.ButtonRect(btNext).top(), upDown.ButtonRect(btPrev).top());
     upDown.SetOrientation(udHorizontal);
     EXPECT_GT(upDown.ButtonRect(btNext).left(), upDown.ButtonRect(btPrev).left());
+}
+
+} // namespace
+
+namespace {
+
+TEST(UpDown, AnySizeIsHarmless)
+{
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(1, 3000), QSize(4000, 3000)}) {
+        for (const TUDOrientation orientation : {udVertical, udHorizontal}) {
+            TUpDown upDown;
+            upDown.SetOrientation(orientation);
+            upDown.resize(size);
+            QImage corner(16, 16, QImage::Format_RGB32);
+            // Paints the whole face, clipped to a corner (a full-size copy is only slow).
+            upDown.render(&corner, QPoint(), QRegion(0, 0, 16, 16));
+            for (const TUDBtnType button : {btNext, btPrev}) {
+                EXPECT_TRUE(upDown.rect().contains(upDown.ButtonRect(button)) || upDown.ButtonRect(button).isEmpty());
+                QTest::mouseClick(&upDown, Qt::LeftButton, {}, upDown.ButtonRect(button).center());
+            }
+            // On a sliver one arrow has no area and the click lands on the other.
+            EXPECT_GE(upDown.Position(), 0);
+            EXPECT_LE(upDown.Position(), 2);
+        }
+    }
 }
 
 } // namespace
