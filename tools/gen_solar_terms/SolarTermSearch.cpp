@@ -29,13 +29,15 @@ double TermLongitude_deg(int term) {
 double SunReachesLongitude_jd_tt(double longitude_deg, double guess_jd_tt) {
     double jd_tt = guess_jd_tt;
     for (int step = 0; step < kMaxSteps; ++step) {
-        // The first look, from the guess, only has to land within minutes of the instant.
-        const EclipticOfDate frame(jd_tt, step == 0 ? Nutation::kIau2000B : Nutation::kIau2000A);
+        // The first look, from the guess, only has to land within minutes of the instant;
+        // the answer always comes from a look with the full nutation.
+        const bool first_look = step == 0;
+        const EclipticOfDate frame(jd_tt, first_look ? Nutation::kIau2000B : Nutation::kIau2000A);
         const ApparentPosition sun = ApparentSun(jd_tt, frame);
         const double step_days =
             SignedAngle_deg(longitude_deg - sun.longitude_deg) / sun.rate_deg_per_day;
         jd_tt += step_days;
-        if (std::fabs(step_days) < kFinalStep_days) return jd_tt;
+        if (!first_look && std::fabs(step_days) < kFinalStep_days) return jd_tt;
     }
     throw std::runtime_error("solar longitude search did not converge");
 }

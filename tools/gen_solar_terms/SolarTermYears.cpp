@@ -1,5 +1,7 @@
 #include "SolarTermYears.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -37,7 +39,11 @@ std::uint64_t PackSolarTermYear(const SolarTermYear& year) {
     for (int term = 0; term < kTermsPerYear; ++term)
         day_of_year[term] = static_cast<int>(year.terms[term].beijing_day_number - new_year_day);
     std::uint64_t word = 0;
-    if (!lunar::solar_term_table::PackYear(day_of_year, word))
+    int unpacked[kTermsPerYear];
+    const bool packed = lunar::solar_term_table::PackYear(day_of_year, word);
+    if (packed) lunar::solar_term_table::UnpackYear(word, unpacked);
+    // A word is only written when the program would read the same days back out of it.
+    if (!packed || !std::equal(std::begin(day_of_year), std::end(day_of_year), std::begin(unpacked)))
         throw std::runtime_error("solar terms of year " + std::to_string(year.year) +
                                  " do not fit the table layout");
     return word;

@@ -12,7 +12,8 @@ namespace astro {
 
 ApparentPosition ApparentSun(double jd_tt, const EclipticOfDate& frame) {
     // Heliocentric and barycentric Earth, au and au/day, in the BCRS (TDB taken as TT:
-    // they differ by under 2 ms).
+    // they differ by under 2 ms). Outside 1900..2100 eraEpv00 says so in its result and
+    // grows less exact, slowly; there Delta T, hours uncertain in antiquity, dominates.
     double earth_helio[2][3], earth_bary[2][3];
     eraEpv00(ERFA_DJ00, jd_tt - ERFA_DJ00, earth_helio, earth_bary);
 
