@@ -62,7 +62,7 @@ struct Astronomy {
     std::vector<long> month_starts;       // Beijing days of the new moons, in order
     std::vector<long> principal_days;     // days of the principal terms (odd term numbers)
     std::vector<long> winter_solstices;   // days of 冬至
-    int undecided_new_moons = 0;
+    std::vector<long> undecided_days;     // the published days taken instead
 };
 
 // New moons and terms from late 1957 to early 2102, with the published day for each
@@ -82,9 +82,9 @@ Astronomy ComputeAstronomy(const std::map<long, Month>& published) {
         const double jd_ut = astro::JdUtFromJdTt(astro::TrueNewMoonOfLunation_jd_tt(lunation));
         long day = astro::BeijingDayNumber(jd_ut);
         if (std::fabs(astro::SecondsFromBeijingMidnight(jd_ut)) < kUndecidable_s) {
-            ++sky.undecided_new_moons;
             for (const long candidate : {day - 1, day, day + 1})
                 if (published.count(candidate)) day = candidate;
+            sky.undecided_days.push_back(day);
         }
         sky.month_starts.push_back(day);
     }
@@ -176,8 +176,10 @@ TEST_F(MonthCrossCheckTest, MonthsEqualThePublishedTable) {
         ++compared;
     }
     EXPECT_GT(compared, 1700);
-    // 2097-08-07 is the one new moon of these years too close to midnight to call.
-    EXPECT_GE(sky_->undecided_new_moons, 1);
+    // 2097-08-07 is one of the new moons too close to midnight to call.
+    const auto& undecided = sky_->undecided_days;
+    EXPECT_NE(std::find(undecided.begin(), undecided.end(), astro::DayNumberFromCivil(2097, 8, 7)),
+              undecided.end());
 }
 
 TEST_F(MonthCrossCheckTest, EveryDayEqualsGregorianToLunar) {
