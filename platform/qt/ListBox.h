@@ -4,6 +4,8 @@
 // of its own (see ListBoxItemDrawing.h). The list colour is the palette's Base.
 #include <QListWidget>
 
+class ListItemDelegate;
+
 class TListBox : public QListWidget
 {
     Q_OBJECT
@@ -12,9 +14,9 @@ class TListBox : public QListWidget
 public:
     explicit TListBox(QWidget* parent = nullptr);
 
-    int ItemHeight() const { return FItemHeight; }
+    int ItemHeight() const;
     void setItemHeight(int height);
 
 private:
-    int FItemHeight = 13;
+    ListItemDelegate* FItemDrawing;
 };

@@ -1,4 +1,5 @@
 // The window as it opens: its settings, keyboard order and the look of the list.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QIcon>
@@ -188,4 +189,17 @@ TEST_F(Form1Test, PicturesBeforeAndAfterTheFirstPress)
     EXPECT_TRUE(before.save(folder + QStringLiteral("/form1-before.png")));
     EXPECT_TRUE(after.save(folder + QStringLiteral("/form1-after.png")));
     EXPECT_NE(before, after);
+}
+
+TEST_F(Form1Test, IndustryDropDownListsItsEntriesIn13PixelRows)
+{
+    form->ComboBox2->setFocus();
+    QTest::keyClick(form->ComboBox2, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = form->ComboBox2->view();
+    ASSERT_TRUE(list->isVisible());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list->visualRect(list->model()->index(i, 0)).height(), 13);
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(form->ComboBox2->currentText(), QStringLiteral("电脑与软件"));
 }

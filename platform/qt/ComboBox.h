@@ -1,0 +1,21 @@
+#pragma once
+// TComboBox: a combo box whose drop-down list has rows of ItemHeight pixels, drawn
+// like a list box's rows (see ListBoxItemDrawing.h).
+#include <QComboBox>
+
+class ListItemDelegate;
+
+class TComboBox : public QComboBox
+{
+    Q_OBJECT
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE setItemHeight)
+
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    int ItemHeight() const;
+    void setItemHeight(int height);
+
+private:
+    ListItemDelegate* FItemDrawing;
+};

@@ -1,0 +1,25 @@
+#include "platform/qt/ListItemDelegate.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/qt/ListBoxItemDrawing.h"
+
+ListItemDelegate::ListItemDelegate(QWidget* owner, FocusRectangle focusRectangle)
+    : QAbstractItemDelegate(owner), FOwner(owner), FFocusRectangle(focusRectangle)
+{
+}
+
+void ListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    ListBoxRowState state;
+    state.selected = option.state.testFlag(QStyle::State_Selected);
+    state.focused = FFocusRectangle == FocusRectangle::Drawn && option.state.testFlag(QStyle::State_HasFocus);
+    painter->setFont(FOwner->font());
+    DrawListBoxItem(*painter, option.rect, index.data(Qt::DisplayRole).toString(),
+                    FOwner->palette().color(QPalette::Base), state);
+}
+
+// Only the height counts: a list view without wrapping stretches every row to the
+// width of its viewport (which shrinks when a scroll bar appears).
+QSize ListItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, FItemHeight}; }

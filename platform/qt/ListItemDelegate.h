@@ -1,0 +1,25 @@
+#pragma once
+// Draws the rows of a list with DrawListBoxItem (the form framework's default item
+// drawing) in the font and list colour (palette Base) of the control that owns the
+// list, every row ItemHeight pixels high. Used by TListBox and by TComboBox's
+// drop-down list.
+#include <QAbstractItemDelegate>
+
+class ListItemDelegate : public QAbstractItemDelegate
+{
+public:
+    enum class FocusRectangle { Drawn, Omitted };
+
+    ListItemDelegate(QWidget* owner, FocusRectangle focusRectangle);
+
+    int ItemHeight() const { return FItemHeight; }
+    void setItemHeight(int height) { FItemHeight = height; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QWidget* FOwner;
+    FocusRectangle FFocusRectangle;
+    int FItemHeight = 13;
+};
