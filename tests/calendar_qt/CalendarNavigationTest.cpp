@@ -127,6 +127,12 @@ TEST_F(CalendarNavigationTest, DateClickNeedsAPressSinceThePointerCameIn)
     ClickCell(2, 3);   // 14 September
     ExpectDate(2009, 9, 14);
     EXPECT_EQ(Events, Strings{"Change"});
+
+    // Leaving the grid for the control's own area counts as leaving too.
+    ASSERT_TRUE(Probe.MousePressed());
+    QEvent LeaveGrid(QEvent::Leave);
+    QApplication::sendEvent(Probe.Grid(), &LeaveGrid);
+    EXPECT_FALSE(Probe.MousePressed());
 }
 
 // Clicking the selected day does not refill (the date is the same) but still raises
@@ -298,6 +304,16 @@ TEST_F(CalendarNavigationTest, TitleLabelsPopTheirMenuAtThePointer)
             }
         });
         QTest::mouseClick(Case.Label, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_EQ(PoppedAt, Pointer);
+
+        PoppedAt = {-1, -1};
+        QTimer::singleShot(0, [&] {
+            if (QMenu* Menu = Case.Menu->ActiveMenu()) {
+                PoppedAt = Menu->pos();
+                Menu->close();
+            }
+        });
+        QTest::mouseClick(Case.Label, Qt::RightButton, {}, QPoint(3, 3));
         EXPECT_EQ(PoppedAt, Pointer);
     }
 }
