@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "Unit1.h"
+#include "Unit2.h"
 #include "platform/qt/FontSubstitutions.h"
 #include "platform/qt/QuitAfterFirstPaint.h"
 
@@ -20,8 +21,9 @@ int main(int, char** argv)
     // The first window created is the main window: closing it ends the program.
     Form1 = new TForm1;
 
-    // ---- The hidden calendar window Form2 (Unit2) is created here, right after
-    // ---- Form1, and stays hidden.
+    // The calendar window, created with its stored settings and kept hidden:
+    // nothing in the name window shows it.
+    Form2 = new TForm2;
 
     Form1->show();
     QuitAfterFirstPaintIfAsked(*Form1);
@@ -29,6 +31,8 @@ int main(int, char** argv)
 
     // The application frees the windows; freeing is not closing, so no close
     // handler runs.
+    delete Form2;
+    Form2 = nullptr;
     delete Form1;
     Form1 = nullptr;
     return exitCode;
