@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionComboBox>
+#include <QFrame>
+#include <QStyleOption>
 
 #include "platform/qt/Canvas.h"
 
@@ -29,17 +30,19 @@ void DrawComboBoxFrame(TCanvas& canvas, const QRect& rect)
 {
     QPainter* painter = canvas.Painter();
     if (!painter || rect.isEmpty() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    QStyleOptionComboBox option;
+    // An editable combo box is drawn as an entry field with its button beside it;
+    // the calendar wants the field alone: the border and the white inside, as the
+    // styled combo-box background, whose state is "hot" (the pointer over it).
+    QStyleOptionFrame option;
     option.rect = rect;
     option.palette = QApplication::palette("QComboBox");
     option.palette.setColor(QPalette::Base, Qt::white);
-    // The frame of a hot combo box, enabled, not focused.
-    option.state = QStyle::State_Enabled | QStyle::State_MouseOver;
-    option.editable = true;
-    option.frame = true;
-    option.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField;
+    option.state = QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_Sunken;
+    option.lineWidth = QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, nullptr);
+    option.midLineWidth = 0;
+    option.frameShape = QFrame::StyledPanel;
     painter->save();
     painter->setClipping(false);
-    QApplication::style()->drawComplexControl(QStyle::CC_ComboBox, &option, painter, nullptr);
+    QApplication::style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, painter, nullptr);
     painter->restore();
 }

@@ -14,6 +14,7 @@ bool VisualStylesEnabled();
 // Tests force either answer; std::nullopt returns to asking the application.
 void ForceVisualStyles(std::optional<bool> enabled);
 
-// Draws the application style's combo-box frame (an editable combo box without its
-// button: the border and the white field) over rect, unclipped.
+// Draws the application style's combo-box frame (the entry field of an editable
+// combo box, without its button: the border and the white inside) over rect,
+// unclipped.
 void DrawComboBoxFrame(TCanvas& canvas, const QRect& rect);
