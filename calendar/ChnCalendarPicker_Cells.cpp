@@ -1,6 +1,191 @@
-// TChnCalendar's day-cell drawing (placeholder bodies until the drawing lands).
+// The day grid's cells: each is composed in FCellBitmap over the piece of the
+// backdrop that lies under it, then reaches the grid in one copy.
+#include <QLocale>
+#include <QPainter>
+
 #include "calendar/ChnCalendarPicker.h"
+#include "calendar/ChnCalendarPicker_Drawing.h"
+#include "platform/qt/Bitmap.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/DesignPixels.h"
 
-void TChnCalendar::GridDrawCell(QObject*, int, int, QRect, TGridDrawState) {}
+namespace {
 
-void TChnCalendar::WeekDayCaption(int, bool, QString&) {}
+// Cell numbers 40 to 42 (the last row, columns 5 to 7) show the constellation, the
+// year's stems and branches and its animal.
+constexpr int kFirstInfoCell = 40;
+constexpr int kConstellationCell = 40;
+constexpr int kStemBranchCell = 41;
+
+// The small plain font of the week numbers and the information cells: "宋体", 9 pt.
+TFont SmallSongFont(TColor color)
+{
+    static const QFont font = [] {
+        QFont f(QStringLiteral("宋体"));
+        f.setPixelSize(DesignPixelSize(9));
+        return f;
+    }();
+    return TFont{font, color, GB2312_CHARSET};
+}
+
+// Copies the finished cell onto the grid when it goes out of scope, so the cell
+// reaches the screen even when a handler throws on the way.
+class TCopyCellToGrid {
+public:
+    TCopyCellToGrid(TDrawGrid& grid, TBitmap& cell, QPoint at) : FGrid(grid), FCell(cell), FAt(at) {}
+    ~TCopyCellToGrid()
+    {
+        if (QPainter* painter = FGrid.Painter()) {
+            TCanvas screen(painter);
+            screen.Draw(FAt.x(), FAt.y(), FCell);
+        }
+    }
+    TCopyCellToGrid(const TCopyCellToGrid&) = delete;
+    TCopyCellToGrid& operator=(const TCopyCellToGrid&) = delete;
+
+private:
+    TDrawGrid& FGrid;
+    TBitmap& FCell;
+    QPoint FAt;
+};
+
+void DrawVerticalRule(TCanvas& canvas, int x, int height, TColor color)
+{
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = color;
+    canvas.MoveTo(x, 0);
+    canvas.LineTo(x, height);
+}
+
+}  // namespace
+
+void TChnCalendar::WeekDayCaption(int Column, bool Long, QString& Text)
+{
+    if (Long) {
+        // The date serial Column: 1 is 1899-12-31, a Sunday. Qt counts Monday = 1 to
+        // Sunday = 7.
+        const int fromSunday = ((Column - 1) % 7 + 7) % 7;
+        Text = QLocale().dayName(fromSunday == 0 ? 7 : fromSunday, QLocale::LongFormat);
+        return;
+    }
+    static const char16_t* const kShortNames[] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
+    if (Column >= 1 && Column <= 7) Text = QString::fromUtf16(kShortNames[Column - 1]);
+}
+
+void TChnCalendar::GridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect, TGridDrawState State)
+{
+    Q_UNUSED(Sender);
+    const QRect local(0, 0, Rect.width(), Rect.height());
+    FCellBitmap->SetSize(local.width(), local.height());
+    TCanvas& canvas = *FCellBitmap->Canvas();
+    canvas.Font = TFont{font(), clWindowText, DEFAULT_CHARSET};
+    canvas.CopyRect(local, *FBackBitmap->Canvas(), Rect.translated(FDayGrid->x(), FDayGrid->y()));
+    const TCopyCellToGrid copyWhenDone(*FDayGrid, *FCellBitmap, Rect.topLeft());
+
+    // Text always lets the backdrop show between the letters.
+    canvas.Brush.Style = bsClear;
+    if (ARow == 0)
+        DrawHeaderCell(canvas, ACol, local);
+    else if (ACol == 0)
+        DrawWeekNumberCell(canvas, ARow, local);
+    else if (ACol >= 1 && ACol <= 7 && ARow <= 6)
+        DrawDayColumnCell(canvas, ACol, ARow, local, State);
+    // The spare column shows the backdrop only.
+}
+
+void TChnCalendar::DrawHeaderCell(TCanvas& canvas, int ACol, const QRect& local)
+{
+    const QRect textRect = RectLTRB(0, 0, local.width() - 2, local.height());
+    QString text;
+    if (ACol == 0) {
+        if (FShowWeekNum) text = QStringLiteral("W");
+    } else {
+        WeekDayCaption(ACol, textRect.width() > 36, text);
+    }
+    if (ACol == 0)
+        canvas.Font.Color = FColorWeekNum;
+    else if (ACol == 1 || ACol == 7)
+        canvas.Font.Color = FColorTitleWeekEnd;
+    else
+        canvas.Font.Color = FColorTitleWeek;
+    if (!text.isEmpty()) canvas.DrawText(text, textRect, DT_SINGLELINE | DT_CENTER | DT_END_ELLIPSIS);
+
+    // Every header cell draws its part of the rule, so it runs across the whole row.
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = FColorTitleWeekLine;
+    canvas.MoveTo(0, local.height() - 4);
+    canvas.LineTo(local.width(), local.height() - 4);
+    if (ACol == 0 && FShowWeekNum && FShowWeekNumLine)
+        DrawVerticalRule(canvas, local.width() - 1, local.height(), FColorTitleWeekLine);
+}
+
+void TChnCalendar::DrawWeekNumberCell(TCanvas& canvas, int ARow, const QRect& local)
+{
+    if (!FShowWeekNum || ARow > 6 || FWeekNums[ARow].isEmpty()) return;
+    canvas.Font = SmallSongFont(FColorWeekNum);
+    canvas.DrawText(FWeekNums[ARow], local, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
+    if (FShowWeekNumLine) DrawVerticalRule(canvas, local.width() - 1, local.height(), FColorTitleWeekLine);
+}
+
+void TChnCalendar::DrawDayColumnCell(TCanvas& canvas, int ACol, int ARow, const QRect& local, TGridDrawState State)
+{
+    // With HideSelection the current day shows its highlight only while the grid has
+    // the focus.
+    const bool selected = State.testFlag(gdSelected);
+    const bool highlighted = selected && (!FHideSelection || State.testFlag(gdFocused));
+    if (highlighted) {
+        FillGradient(canvas, local, 256, FColorSelectedStart, FColorSelectedEnd, 0);
+        canvas.Brush.Style = bsClear;
+    }
+    const int cell = (ARow - 1) * 7 + ACol;
+    if (!FDays[cell].InMonth) return;
+    if (cell >= kFirstInfoCell)
+        DrawInfoCell(canvas, cell, local);
+    else
+        DrawDayCell(canvas, cell, local, selected, highlighted);
+}
+
+void TChnCalendar::DrawDayCell(TCanvas& canvas, int cell, const QRect& local, bool selected, bool highlighted)
+{
+    const TcnDateInf& info = FDays[cell];
+    const int day = info.DayText.toInt();
+    const int middle = local.height() / 2;
+
+    // The day number stands on the cell's middle line...
+    QString text = info.DayText;
+    canvas.Font = TFont{FFontDate, info.DayColor, FFontDateCharset};
+    bool defaultDraw = true;
+    if (OnDrawDateCell) OnDrawDateCell(this, day, &canvas, local, selected, text, defaultDraw);
+    if (defaultDraw) {
+        canvas.Brush.Style = bsClear;
+        canvas.DrawText(text, RectLTRB(2, 0, local.width() - 2, middle), DT_SINGLELINE | DT_CENTER | DT_BOTTOM | DT_END_ELLIPSIS);
+    }
+
+    // ...and the lunar text hangs from it.
+    text = info.CellText;
+    canvas.Font = TFont{FFontCnDate, info.CellColor, FFontCnDateCharset};
+    defaultDraw = true;
+    if (OnDrawCnDateCell) OnDrawCnDateCell(this, day, &canvas, local, selected, text, defaultDraw);
+    if (!defaultDraw) return;  // the handler took over the line, frame included
+    canvas.Brush.Style = bsClear;
+    canvas.DrawText(text, RectLTRB(2, middle, local.width() - 2, local.height()), DT_SINGLELINE | DT_CENTER | DT_END_ELLIPSIS);
+    if (highlighted) {
+        canvas.Pen.Style = psSolid;
+        canvas.Pen.Width = 1;
+        canvas.Pen.Color = FColorSelectedFrame;
+        canvas.Rectangle(local);
+    }
+}
+
+void TChnCalendar::DrawInfoCell(TCanvas& canvas, int cell, const QRect& local)
+{
+    const QString& text = FDays[cell].DayText;
+    if (text.isEmpty()) return;
+    canvas.Font = SmallSongFont(cell == kConstellationCell ? FColorTitleConstellation : FColorTitleAnimalsYear);
+    // Cells 41 and 42 meet at the column boundary, so their texts read as one phrase.
+    // No single-line flag: the bottom flag does nothing and the text starts at the top.
+    const unsigned alignment = cell == kConstellationCell ? DT_CENTER : cell == kStemBranchCell ? DT_RIGHT : DT_LEFT;
+    canvas.DrawText(text, local.adjusted(0, 8, 0, 0), DT_BOTTOM | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | alignment);
+}

@@ -29,6 +29,7 @@ struct TChnCalendarProbe {
         c.GridDrawCell(c.FDayGrid, ACol, ARow, Rect, State);
     }
     static void RenderBackground(TChnCalendar& c) { c.RenderBackground(); }
+    static void WeekDayCaption(int Column, bool Long, QString& Text) { TChnCalendar::WeekDayCaption(Column, Long, Text); }
 
     TDrawGrid* Grid() const { return C.FDayGrid; }
     TLabel* TodayLabel() const { return C.FTodayLabel; }
