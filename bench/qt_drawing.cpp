@@ -1,21 +1,48 @@
-// Speed of the drawing primitives the calendar control composes its face with: a
-// text cut with an ellipsis, the 256-band selection gradient of a day cell, the blend
-// of a control-sized picture, and the one-copy paint of the backdrop.
+// Speed of the calendar control's drawing: the primitives it composes its face with
+// (a text cut with an ellipsis, the 256-band selection gradient of a day cell, the
+// blend of a control-sized picture, the one-copy paint of the backdrop) and the
+// control's own steps (rendering the backdrop with a picture, painting the control,
+// composing one day cell).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QPainter>
+#include <QPixmap>
 
+#include "calendar/ChnCalendarPicker.h"
 #include "calendar/ChnCalendarPicker_Drawing.h"
+#include "platform/DateRoutines.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/DesignPixels.h"
 #include "platform/qt/FontSubstitutions.h"
 
+// The benchmark's window on the control's private drawing steps (the class names
+// this struct a friend; the tests have their own in their program).
+struct TChnCalendarProbe {
+    static void RenderBackground(TChnCalendar& c) { c.RenderBackground(); }
+    static void GridDrawCell(TChnCalendar& c, int col, int row, QRect rect, TGridDrawState state)
+    {
+        c.GridDrawCell(c.FDayGrid, col, row, rect, state);
+    }
+    static TDrawGrid& Grid(TChnCalendar& c) { return *c.FDayGrid; }
+};
+
 namespace {
 
 constexpr int kControlWidth = 313;
 constexpr int kControlHeight = 253;
+
+// A picture with no two neighbouring pixels alike and none of them the key colour
+// but the corner.
+QImage Pattern(int width, int height)
+{
+    QImage pattern(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pattern.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF));
+    return pattern;
+}
 
 void BM_DrawTextEndEllipsis(benchmark::State& state)
 {
@@ -60,10 +87,7 @@ void BM_BlendControlSizedPicture(benchmark::State& state)
     backdrop.SetSize(kControlWidth, kControlHeight);
     TBitmap picture;
     picture.SetSize(kControlWidth, kControlHeight);
-    QImage pattern(kControlWidth, kControlHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kControlHeight; ++y)
-        for (int x = 0; x < kControlWidth; ++x) pattern.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF));
-    picture.Canvas()->DrawImage(0, 0, pattern);
+    picture.Canvas()->DrawImage(0, 0, Pattern(kControlWidth, kControlHeight));
     for (auto _ : state) BlendBitmap(backdrop, picture, QPoint(0, 0), 50, -1);
 }
 BENCHMARK(BM_BlendControlSizedPicture)->Unit(benchmark::kMicrosecond);
@@ -80,11 +104,53 @@ void BM_PaintBackdropCopy(benchmark::State& state)
 }
 BENCHMARK(BM_PaintBackdropCopy)->Unit(benchmark::kMicrosecond);
 
+// A control at its default size on 4 September 2009, as the calendar window has it.
+struct TCalendarAtDefaultSize {
+    TCalendarAtDefaultSize()
+    {
+        calendar.HandleNeeded();
+        calendar.setDateTime(EncodeDate(2009, 9, 4));
+    }
+    TChnCalendar calendar;
+};
+
+void BM_RenderBackgroundWithPicture(benchmark::State& state)
+{
+    TCalendarAtDefaultSize control;
+    control.calendar.setStretch(true);
+    control.calendar.setBackGround(QPixmap::fromImage(Pattern(kControlWidth, kControlHeight)));
+    for (auto _ : state) TChnCalendarProbe::RenderBackground(control.calendar);
+}
+BENCHMARK(BM_RenderBackgroundWithPicture)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintControl(benchmark::State& state)
+{
+    TCalendarAtDefaultSize control;
+    control.calendar.setBackGround(QPixmap::fromImage(Pattern(kControlWidth, kControlHeight)));
+    QImage screen(control.calendar.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) control.calendar.render(&screen, QPoint(), QRegion(), QWidget::RenderFlags());
+}
+BENCHMARK(BM_PaintControl)->Unit(benchmark::kMicrosecond);
+
+// The selected day (a gradient, two lines and the frame) and a plain day.
+void BM_DrawDayCell(benchmark::State& state)
+{
+    TCalendarAtDefaultSize control;
+    TDrawGrid& grid = TChnCalendarProbe::Grid(control.calendar);
+    const bool selected = state.range(0) != 0;
+    const int col = selected ? 6 : 3;
+    const QRect rect = grid.CellRect(col, 1);
+    const TGridDrawState drawState = selected ? TGridDrawState(gdSelected) : TGridDrawState();
+    for (auto _ : state) TChnCalendarProbe::GridDrawCell(control.calendar, col, 1, rect, drawState);
+}
+BENCHMARK(BM_DrawDayCell)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     QApplication app(argc, argv);
     InstallFontSubstitutions();
     benchmark::Initialize(&argc, argv);
