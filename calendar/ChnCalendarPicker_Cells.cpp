@@ -20,11 +20,10 @@ constexpr int kStemBranchCell = 41;
 // The small plain font of the week numbers and the information cells: "宋体", 9 pt.
 TFont SmallSongFont(TColor color)
 {
-    static const QFont font = [] {
-        QFont f(QStringLiteral("宋体"));
-        f.setPixelSize(DesignPixelSize(9));
-        return f;
-    }();
+    // Built anew each time: a font kept beyond the application's end outlives the
+    // font cache it refers to.
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(DesignPixelSize(9));
     return TFont{font, color, GB2312_CHARSET};
 }
 
