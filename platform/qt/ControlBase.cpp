@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/qt/EventGuard.h"
@@ -109,12 +110,14 @@ void TCustomControl::Paint()
     m_painter->fillRect(rect(), ToQColor(m_color));
 }
 
-void TCustomControl::paintEvent(QPaintEvent*)
+void TCustomControl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     m_painter = &painter;
+    m_paintRegion = event->region();
     RunGuarded([this] { Paint(); });
     m_painter = nullptr;
+    m_paintRegion = QRegion();
 }
 
 // Messages ---------------------------------------------------------------------------------

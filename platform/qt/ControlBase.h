@@ -12,6 +12,7 @@
 #include <QFlags>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <vector>
 
@@ -68,6 +69,8 @@ public:
     void Refresh() { Repaint(); }
     // The painter of the paint in progress (inside Paint only), else nullptr.
     QPainter* Painter() const { return m_painter; }
+    // The part of the client area the paint in progress renews (inside Paint only).
+    const QRegion& PaintRegion() const { return m_paintRegion; }
 
     TColor Color() const { return m_color; }
     void SetColor(TColor color);
@@ -140,6 +143,7 @@ private:
     TComponentState m_componentState;
     TColor m_color = clBtnFace;
     QPainter* m_painter = nullptr;
+    QRegion m_paintRegion;
     QPointer<TPopupMenu> m_popupMenu;
 };
 

@@ -255,7 +255,10 @@ TGridDrawState TDrawGrid::DrawStateOf(int col, int row) const
 void TDrawGrid::Paint()
 {
     QPainter& painter = *Painter();
-    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
+    // Only the cells the paint renews are drawn again (after a move of the current
+    // cell, the two cells involved).
+    const QRegion& region = PaintRegion();
+    const QRect area = region.boundingRect();
     long long top = 0;
     for (int row = 0; row < RowCount() && top <= area.bottom(); ++row) {
         const long long rowHeight = Extent(RowHeights(row));
@@ -263,11 +266,10 @@ void TDrawGrid::Paint()
             long long left = 0;
             for (int col = 0; col < ColCount() && left <= area.right(); ++col) {
                 const long long colWidth = Extent(ColWidths(col));
-                if (colWidth > 0 && left + colWidth > area.left() && OnDrawCell) {
-                    const QRect cell(ToCoordinate(left), ToCoordinate(top), ToCoordinate(colWidth),
-                                     ToCoordinate(rowHeight));
+                const QRect cell(ToCoordinate(left), ToCoordinate(top), ToCoordinate(colWidth),
+                                 ToCoordinate(rowHeight));
+                if (colWidth > 0 && region.intersects(cell) && OnDrawCell)
                     OnDrawCell(this, col, row, cell, DrawStateOf(col, row));
-                }
                 left += colWidth;
             }
         }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <set>
@@ -218,6 +219,22 @@ TEST_F(GridEvents, AHandlerThatThrowsEndsOnlyThatPress)
     EXPECT_EQ(log, Log({"up"}));
     EXPECT_EQ(grid->Col(), 1);
     EXPECT_EQ(grid->Row(), 1);
+}
+
+TEST_F(GridEvents, AMoveOfTheCurrentCellRedrawsTheTwoCellsInvolved)
+{
+    std::vector<std::pair<int, int>> drawn;
+    grid->OnDrawCell = [&](QObject*, int col, int row, QRect, TGridDrawState) { drawn.emplace_back(col, row); };
+    QApplication::processEvents(); // anything still pending from the set-up
+    drawn.clear();
+    grid->SetRow(4);
+    QApplication::processEvents();
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{1, 1}, {1, 4}}));
+
+    drawn.clear();
+    grid->Refresh();
+    EXPECT_EQ(drawn.size(), 9u * 7u) << "a refresh draws every cell, at once";
 }
 
 TEST(DrawGrid, MouseToCellSkipsEmptyColumnsAndAnswersMinusOneOutside)
