@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "platform/qt/ControlBase.h"
 #include "platform/qt/DrawGrid.h"
+#include "platform/qt/PopupMenu.h"
 
 namespace {
 
@@ -150,6 +152,51 @@ TEST(WindowCreation, ALoadingScopeMarksItsControlsAndEndsWithLoaded)
     EXPECT_FALSE(loaded->ComponentState().testFlag(csLoading));
     EXPECT_FALSE(before.ComponentState().testFlag(csLoading));
     EXPECT_EQ(log, Log({"loaded first", "loaded second"}));
+}
+
+TEST(ControlMouse, ClickNeedsPressAndReleaseInsideAndARightClickPopsUpTheMenu)
+{
+    QWidget window;
+    window.resize(200, 150);
+    auto* control = new TCustomControl(&window);
+    control->setGeometry(20, 20, 100, 80);
+    TPopupMenu menu;
+    auto* item = new TMenuItem(&menu);
+    item->SetCaption(QStringLiteral("今日"));
+    menu.Items()->Add(item);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int clicks = 0;
+    control->OnClick = [&](QObject* sender) {
+        EXPECT_EQ(sender, control);
+        ++clicks;
+    };
+
+    struct Case {
+        const char* name;
+        QPoint press, release;
+        int clicks;
+    };
+    for (const Case& c : std::vector<Case>{{"inside", {10, 10}, {12, 11}, 1},
+                                           {"released outside", {10, 10}, {150, 10}, 0},
+                                           {"released on the edge", {10, 10}, {99, 79}, 1}}) {
+        clicks = 0;
+        QTest::mousePress(control, Qt::LeftButton, {}, c.press);
+        QTest::mouseRelease(control, Qt::LeftButton, {}, c.release);
+        EXPECT_EQ(clicks, c.clicks) << c.name;
+    }
+
+    control->SetPopupMenu(&menu);
+    QPoint shownAt;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            shownAt = popup->pos();
+            popup->close();
+        }
+    });
+    QTest::mouseClick(control, Qt::RightButton, {}, QPoint(30, 40));
+    EXPECT_EQ(shownAt, control->mapToGlobal(QPoint(30, 40)));
+    EXPECT_EQ(menu.PopupComponent(), control);
 }
 
 // Mouse leave ----------------------------------------------------------------------------
