@@ -216,12 +216,14 @@ TEST_F(BackdropTest, OddSizesPicturesAndBytesAreHarmless)
         {QSize(313, 253), strip, false, true}, {QSize(313, 253), large, true, false}, {QSize(4000, 3000), large, true, true},
     };
     for (const Case& c : cases) {
-        calendar.SetBounds(0, 0, c.size.width(), c.size.height());
+        // Each write renders; the size last, so a large control renders once.
         calendar.setCenter(c.center);
         calendar.setStretch(c.stretch);
         calendar.setBackGround(QPixmap::fromImage(c.picture));
+        calendar.SetBounds(0, 0, c.size.width(), c.size.height());
         EXPECT_EQ(TChnCalendarProbe::BackBitmap(calendar).Width(), c.size.width());
     }
+    calendar.SetBounds(0, 0, 313, 253);
     calendar.setAlphaBlend(255);
     calendar.setColorBackYear(clInfoBk);
     calendar.setColorBackMonth(SystemColor(200));
