@@ -283,3 +283,23 @@ TEST_F(CellDrawingTest, ACellReachesTheGridEvenWhenAHandlerThrows)
     const QRect cell = Grid().CellRect(kSelectedCol, kSelectedRow);
     EXPECT_EQ(grid.pixel(cell.left() + 1, cell.top() + 1), qRgb(0x00, 0xB0, 0x54));
 }
+
+TEST_F(CellDrawingTest, DayNumberStandsOnTheMiddleAndTheFontsOwnColoursAreIgnored)
+{
+    // 1 September 2009: row 1, column 3, lunar "十三".
+    Draw(3, 1);
+    const QImage before = Cell().Image().copy();
+    const int middle = Cell().Height() / 2;
+    bool upper = false;
+    bool lower = false;
+    for (int y = 0; y < Cell().Height(); ++y)
+        for (int x = 0; x < Cell().Width(); ++x)
+            if (At(x, y) != clWhite) (y < middle ? upper : lower) = true;
+    EXPECT_TRUE(upper);
+    EXPECT_TRUE(lower);
+
+    calendar.setFontDateColor(clRed);
+    calendar.setFontCnDateColor(clBlue);
+    Draw(3, 1);
+    EXPECT_EQ(Cell().Image(), before) << "the cells' own colours replace the fonts' colours";
+}
