@@ -23,7 +23,8 @@ const TradeNames ThreeCharacterNames = {"科讯通", "飞腾达", "华天宝", "
 const TradeNames FourCharacterNames = {"恒通文达", "通达天地", "中讯通博", "汇拓新天", "三腾达飞 ",
                                        "海天高拓", "思特佳图", "国华泰安", "高科中新", "中佳天达"};
 
-const QString StartCaption = QStringLiteral("开始起名");
+// The start button's state is its caption: "开始起名" (stored in the form) until
+// the first press, then this.
 const QString NextGroupCaption = QStringLiteral("下一组");
 
 // The length box is editable, so its whole text decides, not a list position:
