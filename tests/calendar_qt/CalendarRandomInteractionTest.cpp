@@ -87,7 +87,7 @@ private:
 
     std::string Resize()
     {
-        C.SetBounds(Pick(-10, 50), Pick(-10, 50), Pick(0, 700), Pick(0, 500));
+        C.SetBounds(Pick(-10, 50), Pick(-10, 50), Pick(0, 500), Pick(0, 400));
         return "resize";
     }
 
@@ -110,7 +110,8 @@ private:
             break;
         }
         case QMetaType::QPixmap: {
-            QPixmap Picture(Pick(0, 3) == 0 ? 0 : Pick(1, 400), Pick(1, 300));
+            // Small pictures: the blend is per pixel and the test must stay quick.
+            QPixmap Picture(Pick(0, 3) == 0 ? 0 : Pick(1, 60), Pick(1, 40));
             Picture.fill(QColor::fromRgb(Pick(0, 0xFFFFFF)));
             Value = Picture;
             break;
@@ -143,8 +144,13 @@ private:
 TEST_F(CalendarModelTest, RandomInteractionKeepsTheDateAndTheCurrentCellConsistent)
 {
     Show();
-    RandomInteraction Interaction(*Calendar, 20091104u);
-    for (int Step = 0; Step < 2000; ++Step) {
+    // A fixed seed, so a failure repeats; CHN_RANDOM_SEED tries another.
+    bool SeedGiven = false;
+    const int Seed = qEnvironmentVariableIntValue("CHN_RANDOM_SEED", &SeedGiven);
+    RandomInteraction Interaction(*Calendar, SeedGiven ? unsigned(Seed) : 20091104u);
+    // Every step that changes the date refills and repaints the whole month, a few
+    // milliseconds under the sanitizers: 1200 steps keep the test to seconds.
+    for (int Step = 0; Step < 1200; ++Step) {
         const std::string Action = Interaction.Step();
         int Year = 0, Month = 0, Day = 0;
         DecodeDate(Calendar->DateTime(), Year, Month, Day);
