@@ -118,7 +118,11 @@ void TChnCalendar::CreateTitleLabels()
     Link(FMonthLabel, &TChnCalendar::MonthLabelClick, FMonthMenu);
     FMonthUnitLabel = Add({45, 20}, "月", MakeFont("宋体", 9), clBlack);
     Link(FMonthUnitLabel, &TChnCalendar::MonthLabelClick, FMonthMenu);
-    FYearLabel = Add({120, 0}, "", MakeFont("Arial Black", 22), clBlue);
+    // Where no "Arial Black" is installed the substitute face reads heavy only at the
+    // black weight.
+    QFont YearFont = MakeFont("Arial Black", 22);
+    YearFont.setWeight(QFont::Black);
+    FYearLabel = Add({120, 0}, "", YearFont, clBlue);
     Link(FYearLabel, &TChnCalendar::YearLabelClick, FYearMenu);
     FYearUnitLabel = Add({205, 18}, "年", MakeFont("宋体", 9), clBlack);
     Link(FYearUnitLabel, &TChnCalendar::YearLabelClick, FYearMenu);

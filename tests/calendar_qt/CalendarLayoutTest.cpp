@@ -126,6 +126,15 @@ TEST_F(CalendarModelTest, TitlePiecesKeepTheirPlaces)
     EXPECT_EQ(Probe.YearUpDown()->pos(), QPoint(220, 10));
 }
 
+TEST_F(CalendarModelTest, TitleNumbersUseTheirHeavyFaces)
+{
+    EXPECT_EQ(Probe.YearLabel()->font().family(), "Arial Black");
+    EXPECT_EQ(Probe.YearLabel()->font().weight(), QFont::Black);
+    EXPECT_EQ(Probe.MonthLabel()->font().family(), "Arial");
+    EXPECT_TRUE(Probe.MonthLabel()->font().bold());
+    EXPECT_EQ(Probe.MonthLabel()->Alignment(), taRightJustify);
+}
+
 // While a form is loading (or in a designer) a resize neither relays nor re-renders.
 TEST_F(CalendarModelTest, ResizeWhileLoadingOrDesigningDoesNothing)
 {
