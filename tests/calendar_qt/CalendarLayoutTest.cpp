@@ -126,6 +126,18 @@ TEST_F(CalendarModelTest, TitlePiecesKeepTheirPlaces)
     EXPECT_EQ(Probe.YearUpDown()->pos(), QPoint(220, 10));
 }
 
+// The backdrop and the header read the control's own font at their next render.
+TEST_F(CalendarModelTest, FontChangeInvalidatesTheControl)
+{
+    CreateWindow();
+    Probe.ResetCounts();
+    QFont Font = Calendar->font();
+    Font.setPixelSize(17);
+    Calendar->setFont(Font);
+    EXPECT_EQ(Probe.InvalidateCount(), 1);
+    EXPECT_EQ(Probe.RenderCount(), 0);
+}
+
 TEST_F(CalendarModelTest, TitleNumbersUseTheirHeavyFaces)
 {
     EXPECT_EQ(Probe.YearLabel()->font().family(), "Arial Black");
