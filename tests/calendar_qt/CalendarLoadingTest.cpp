@@ -2,52 +2,13 @@
 // stored order through the setters, the first layout creates the windows in the
 // middle of loading (which sets the current moment), and the stored date applied
 // later is the one that stays.
+#include <map>
+#include <set>
+
 #include "CalendarModelFixture.h"
 
 namespace calendar_model_test {
 namespace {
-
-// The calendar window's stored properties of the control, in stored order.
-const std::vector<std::pair<const char*, QVariant>> kStoredProperties = {
-    {"ShowTitle", true},
-    {"ShowWeekNum", false},
-    {"ShowFrame", true},
-    {"ShowWeekNumLine", true},
-    {"HideSelection", false},
-    {"FontDateCharset", 1},
-    {"FontDateColor", int(clWindowText)},
-    {"FontDate", QVariant()},   // 黑体, 9 points, bold: built in the test
-    {"FontCnDateCharset", 134},
-    {"FontCnDateColor", 15658734},
-    {"FontCnDate", QVariant()},   // 宋体, 9 points
-    {"ColorTitleWeekLine", 12961221},
-    {"ColorTitleWeekEnd", int(clRed)},
-    {"ColorTitleWeek", 5197647},
-    {"ColorCnDate", int(clGreen)},
-    {"ColorDate", 5197647},
-    {"ColorHoliday", 33023},
-    {"ColorLunarHolDay", 16733011},
-    {"ColorCnHolDay", 33023},
-    {"ColorSelectedStart", 5484032},
-    {"ColorSelectedEnd", 6673664},
-    {"ColorSelectedFrame", 4625152},
-    {"ColorWeekNum", int(clGray)},
-    {"ColorShowFrame", int(clGray)},
-    {"ColorBackYear", 14543103},
-    {"ColorBackMonth", 15461355},
-    {"ColorTitleToday", int(clBlue)},
-    {"ColorTitleMonth", 12615808},
-    {"ColorTitleYear", int(clBlue)},
-    {"ColorTitleSelected", int(clGray)},
-    {"ColorTitleConstellation", int(clBlack)},
-    {"ColorTitleAnimalsYear", int(clBlack)},
-    {"DateTime", 40060.27149178241},
-    {"CnDate", QString::fromUtf8("七月十六")},
-    {"CnMonth", QString::fromUtf8("七月")},
-    {"CnDay", QString::fromUtf8("十六")},
-    {"Center", false},
-    {"AlphaBlend", 50},
-};
 
 QVariant StoredFont(const char* Name, bool Bold)
 {
@@ -55,6 +16,31 @@ QVariant StoredFont(const char* Name, bool Bold)
     Font.setPointSize(9);
     Font.setBold(Bold);
     return Font;
+}
+
+// The calendar window's stored properties of the control, in stored order: the
+// construction values again, except the title, the date and its lunar texts; the
+// properties equal to their default clause are not stored.
+std::vector<std::pair<const char*, QVariant>> StoredProperties()
+{
+    const std::map<QByteArray, QVariant> Differing = {
+        {"ShowTitle", true},
+        {"DateTime", 40060.27149178241},
+        {"CnDate", QString::fromUtf8("七月十六")},
+        {"CnMonth", QString::fromUtf8("七月")},
+        {"CnDay", QString::fromUtf8("十六")},
+        {"FontDate", StoredFont("黑体", true)},
+        {"FontCnDate", StoredFont("宋体", false)},
+    };
+    const std::set<QByteArray> NotStored = {"ShowBackYearMonth", "BackGround", "Stretch", "Transparent"};
+    std::vector<std::pair<const char*, QVariant>> Stored;
+    for (const auto& [Name, Value] : ConstructionValues()) {
+        if (NotStored.count(Name))
+            continue;
+        const auto Found = Differing.find(Name);
+        Stored.emplace_back(Name, Found != Differing.end() ? Found->second : Value);
+    }
+    return Stored;
 }
 
 TEST(CalendarLoadingTest, StoredDateWinsOverWindowCreation)
@@ -73,13 +59,8 @@ TEST(CalendarLoadingTest, StoredDateWinsOverWindowCreation)
             Refills.push_back(Calendar->DateTime());
         };
         Calendar->SetBounds(80, 80, 313, 253);
-        for (const auto& [Name, Value] : kStoredProperties) {
-            QVariant Applied = Value;
-            if (QByteArray(Name) == "FontDate")
-                Applied = StoredFont("黑体", true);
-            else if (QByteArray(Name) == "FontCnDate")
-                Applied = StoredFont("宋体", false);
-            ASSERT_TRUE(Calendar->setProperty(Name, Applied)) << Name;
+        for (const auto& [Name, Value] : StoredProperties()) {
+            ASSERT_TRUE(Calendar->setProperty(Name, Value)) << Name;
             if (QByteArray(Name) == "ShowTitle")
                 EXPECT_TRUE(Calendar->HandleAllocated()) << "the first layout creates the window";
         }

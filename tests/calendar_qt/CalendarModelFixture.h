@@ -2,6 +2,7 @@
 // A calendar control on a host window, as the calendar window holds it, for the
 // tests of the control's properties, layout, month records and navigation.
 #include <QTest>
+#include <QVariant>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,57 @@ protected:
     TChnCalendar* Calendar;
     TChnCalendarProbe Probe;
 };
+
+// The control's own properties in the order a .ui file stores and applies them, with
+// the values a new control has (invalid: a font or picture, checked apart).
+inline const std::vector<std::pair<const char*, QVariant>>& ConstructionValues()
+{
+    static const std::vector<std::pair<const char*, QVariant>> Values = {
+        {"ShowTitle", false},
+        {"ShowWeekNum", false},
+        {"ShowFrame", true},
+        {"ShowBackYearMonth", true},
+        {"ShowWeekNumLine", true},
+        {"HideSelection", false},
+        {"FontDateCharset", 1},
+        {"FontDateColor", int(clWindowText)},
+        {"FontDate", QVariant()},
+        {"FontCnDateCharset", 134},
+        {"FontCnDateColor", 0xEEEEEE},
+        {"FontCnDate", QVariant()},
+        {"ColorTitleWeekLine", 12961221},
+        {"ColorTitleWeekEnd", int(clRed)},
+        {"ColorTitleWeek", 5197647},
+        {"ColorCnDate", int(clGreen)},
+        {"ColorDate", 5197647},
+        {"ColorHoliday", 33023},
+        {"ColorLunarHolDay", 16733011},
+        {"ColorCnHolDay", 33023},
+        {"ColorSelectedStart", 5484032},
+        {"ColorSelectedEnd", 6673664},
+        {"ColorSelectedFrame", 4625152},
+        {"ColorWeekNum", int(clGray)},
+        {"ColorShowFrame", int(clGray)},
+        {"ColorBackYear", 14543103},
+        {"ColorBackMonth", 15461355},
+        {"ColorTitleToday", int(clBlue)},
+        {"ColorTitleMonth", 12615808},
+        {"ColorTitleYear", int(clBlue)},
+        {"ColorTitleSelected", int(clGray)},
+        {"ColorTitleConstellation", int(clBlack)},
+        {"ColorTitleAnimalsYear", int(clBlack)},
+        {"DateTime", 0.0},
+        {"CnDate", QString()},
+        {"CnMonth", QString()},
+        {"CnDay", QString()},
+        {"BackGround", QVariant()},
+        {"Center", false},
+        {"Stretch", false},
+        {"Transparent", false},
+        {"AlphaBlend", 50},
+    };
+    return Values;
+}
 
 // The widths of the grid's columns 0..8 and the heights of its rows 0..6.
 inline std::vector<int> ColumnWidths(const TDrawGrid& Grid)

@@ -10,59 +10,13 @@
 namespace calendar_model_test {
 namespace {
 
-// The control's own properties as a .ui file stores and applies them, with the values
-// a new control has.
-const std::vector<std::pair<const char*, QVariant>> kOwnProperties = {
-    {"ShowTitle", false},
-    {"ShowWeekNum", false},
-    {"ShowFrame", true},
-    {"ShowBackYearMonth", true},
-    {"ShowWeekNumLine", true},
-    {"HideSelection", false},
-    {"FontDateCharset", 1},
-    {"FontDateColor", int(clWindowText)},
-    {"FontDate", QVariant()},
-    {"FontCnDateCharset", 134},
-    {"FontCnDateColor", 0xEEEEEE},
-    {"FontCnDate", QVariant()},
-    {"ColorTitleWeekLine", 12961221},
-    {"ColorTitleWeekEnd", int(clRed)},
-    {"ColorTitleWeek", 5197647},
-    {"ColorCnDate", int(clGreen)},
-    {"ColorDate", 5197647},
-    {"ColorHoliday", 33023},
-    {"ColorLunarHolDay", 16733011},
-    {"ColorCnHolDay", 33023},
-    {"ColorSelectedStart", 5484032},
-    {"ColorSelectedEnd", 6673664},
-    {"ColorSelectedFrame", 4625152},
-    {"ColorWeekNum", int(clGray)},
-    {"ColorShowFrame", int(clGray)},
-    {"ColorBackYear", 14543103},
-    {"ColorBackMonth", 15461355},
-    {"ColorTitleToday", int(clBlue)},
-    {"ColorTitleMonth", 12615808},
-    {"ColorTitleYear", int(clBlue)},
-    {"ColorTitleSelected", int(clGray)},
-    {"ColorTitleConstellation", int(clBlack)},
-    {"ColorTitleAnimalsYear", int(clBlack)},
-    {"DateTime", 0.0},
-    {"CnDate", QString()},
-    {"CnMonth", QString()},
-    {"CnDay", QString()},
-    {"BackGround", QVariant()},
-    {"Center", false},
-    {"Stretch", false},
-    {"Transparent", false},
-    {"AlphaBlend", 50},
-};
 
 TEST_F(CalendarModelTest, PublishesItsPropertiesInOrderWithTheirConstructionValues)
 {
     const QMetaObject& Meta = TChnCalendar::staticMetaObject;
-    ASSERT_GE(Meta.propertyCount() - Meta.propertyOffset(), int(kOwnProperties.size()));
-    for (size_t Index = 0; Index < kOwnProperties.size(); ++Index) {
-        const auto& [Name, Value] = kOwnProperties[Index];
+    ASSERT_GE(Meta.propertyCount() - Meta.propertyOffset(), int(ConstructionValues().size()));
+    for (size_t Index = 0; Index < ConstructionValues().size(); ++Index) {
+        const auto& [Name, Value] = ConstructionValues()[Index];
         const QMetaProperty Property = Meta.property(Meta.propertyOffset() + int(Index));
         EXPECT_STREQ(Property.name(), Name);
         EXPECT_TRUE(Property.isWritable()) << Name;
