@@ -96,6 +96,10 @@ void TChnCalendar::RenderBackground()
         FPictureBitmap->SetSize(0, 0);
         return;
     }
+    // Laid out in the fast painting format (a fresh image, nothing converted); the
+    // blend switches it to 24 bits.
+    FPictureBitmap->SetSize(0, 0);
+    FPictureBitmap->SetPixelFormat(pfDevice);
     FPictureBitmap->SetSize(width(), height());
     LayOutPicture(*FPictureBitmap, FBackGround.Graphic, FCenter, FStretch);
     // The key is the work bitmap's top-left pixel: the white margin around a smaller

@@ -43,6 +43,7 @@ void TBitmap::SetSize(int width, int height)
     FWidth = width;
     FHeight = height;
     FImage = std::move(resized);
+    PixelsMayChange();
 }
 
 void TBitmap::CopyOverlap(const QImage& from, QImage& to)
@@ -61,13 +62,15 @@ void TBitmap::SetPixelFormat(TPixelFormat format)
     FPixelFormat = format;
     // A new image, not an in-place conversion: an image keeps the paint engine of its
     // first painter, set up for the old format.
-    if (!FImage.isNull()) FImage = std::as_const(FImage).convertToFormat(QtFormat(format));
+    if (!FImage.isNull()) FImage = ConvertPixels(FImage, QtFormat(format));
+    PixelsMayChange();
 }
 
 std::uint8_t* TBitmap::ScanLine(int y)
 {
     if (y < 0 || y >= FHeight || FImage.isNull()) return nullptr;
     FinishPainting();
+    PixelsMayChange();
     return FImage.scanLine(y);
 }
 
@@ -81,6 +84,7 @@ const std::uint8_t* TBitmap::ScanLine(int y) const
 QImage& TBitmap::Image()
 {
     FinishPainting();
+    PixelsMayChange();
     return FImage;
 }
 
@@ -88,4 +92,40 @@ const QImage& TBitmap::Image() const
 {
     FinishPainting();
     return FImage;
+}
+
+const QImage& TBitmap::DisplayImage() const
+{
+    FinishPainting();
+    if (FPixelFormat == pfDevice) return FImage;
+    if (FDisplayStale) {
+        FDisplay = ConvertPixels(FImage, QtFormat(pfDevice));
+        FDisplayStale = false;
+    }
+    return FDisplay;
+}
+
+// Row by row here: Qt's own conversion of an image the size of the control spreads
+// over worker threads, and waiting for them costs more than the conversion itself.
+QImage TBitmap::ConvertPixels(const QImage& from, QImage::Format format)
+{
+    if (from.isNull() || from.format() == format) return from;
+    QImage to(from.size(), format);
+    if (to.isNull()) return to;
+    for (int y = 0; y < from.height(); ++y) {
+        if (format == QImage::Format_BGR888) {
+            const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+            std::uint8_t* out = to.scanLine(y);
+            for (int x = 0; x < from.width(); ++x, out += 3) {
+                out[0] = static_cast<std::uint8_t>(qBlue(in[x]));
+                out[1] = static_cast<std::uint8_t>(qGreen(in[x]));
+                out[2] = static_cast<std::uint8_t>(qRed(in[x]));
+            }
+        } else {
+            const std::uint8_t* in = from.constScanLine(y);
+            auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
+            for (int x = 0; x < from.width(); ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+        }
+    }
+    return to;
 }

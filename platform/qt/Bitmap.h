@@ -38,6 +38,11 @@ public:
 
     TCanvas* Canvas() { return FCanvas.get(); }
 
+    // The pixels in the format the screen copies fastest: the image itself for
+    // pfDevice; for pf24bit a converted copy, made again only after the pixels
+    // changed, so painting a rendered backdrop many times converts it once.
+    const QImage& DisplayImage() const;
+
     // The pixels as an image, painting in progress finished. Writing to it is allowed
     // (the canvas starts a new painter on its next use).
     QImage& Image();
@@ -47,13 +52,19 @@ private:
     friend class TCanvas;  // paints into FImage without finishing itself
 
     void FinishPainting() const;
+    // Called before the pixels may change (painting, scan lines, the image).
+    void PixelsMayChange() { FDisplayStale = true; }
     static QImage::Format QtFormat(TPixelFormat format);
     static void CopyOverlap(const QImage& from, QImage& to);
+    // Between the two formats of TBitmap (RGB32 and BGR888) only.
+    static QImage ConvertPixels(const QImage& from, QImage::Format format);
 
     // A bitmap may be 0 pixels wide and some pixels high; its image is then null.
     int FWidth = 0;
     int FHeight = 0;
     QImage FImage;
+    mutable QImage FDisplay;
+    mutable bool FDisplayStale = true;
     TPixelFormat FPixelFormat = pfDevice;
     std::unique_ptr<TCanvas> FCanvas;
 };

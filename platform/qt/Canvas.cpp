@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/DrawTextLines.h"
@@ -21,6 +22,7 @@ TCanvas::~TCanvas()
 QPainter* TCanvas::Painter()
 {
     if (!FBitmap) return FPainter;
+    FBitmap->PixelsMayChange();
     if (FOwnPainter) return FOwnPainter.get();
     if (FBitmap->FImage.isNull()) return nullptr;
     FOwnPainter = std::make_unique<QPainter>(&FBitmap->FImage);
@@ -78,7 +80,7 @@ void TCanvas::LineTo(int x, int y)
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 {
     if (&bitmap == FBitmap) return;
-    DrawImage(x, y, bitmap.Image());
+    DrawImage(x, y, bitmap.DisplayImage());
 }
 
 void TCanvas::DrawImage(int x, int y, const QImage& image)
@@ -96,7 +98,7 @@ void TCanvas::StretchDraw(const QRect& rect, const QImage& image)
 void TCanvas::CopyRect(const QRect& rect, TCanvas& source, const QRect& sourceRect)
 {
     if (&source == this || !source.FBitmap || rect.isEmpty() || sourceRect.isEmpty()) return;
-    const QImage& image = source.FBitmap->Image();
+    const QImage& image = std::as_const(*source.FBitmap).DisplayImage();
     if (image.isNull()) return;
     if (QPainter* painter = Painter()) painter->drawImage(rect, image, sourceRect);
 }
@@ -104,7 +106,7 @@ void TCanvas::CopyRect(const QRect& rect, TCanvas& source, const QRect& sourceRe
 TColor TCanvas::Pixels(int x, int y)
 {
     if (!FBitmap) return -1;
-    const QImage& image = FBitmap->Image();
+    const QImage& image = std::as_const(*FBitmap).Image();
     if (!image.valid(x, y)) return -1;
     const QRgb rgb = image.pixel(x, y);
     return static_cast<TColor>(RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)));

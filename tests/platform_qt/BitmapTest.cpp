@@ -96,3 +96,19 @@ TEST(Bitmap, PaintingAfterAFormatSwitchWritesTheNewFormat)
         EXPECT_EQ(row[3 * x + 2], 1);
     }
 }
+
+TEST(Bitmap, TheDisplayCopyOfA24BitBitmapFollowsEveryChange)
+{
+    TBitmap bitmap;
+    bitmap.SetPixelFormat(pf24bit);
+    bitmap.SetSize(2, 1);
+    Fill(bitmap, clRed);
+    EXPECT_EQ(bitmap.DisplayImage().pixel(0, 0), qRgb(255, 0, 0));
+    bitmap.ScanLine(0)[0] = 0xFF;  // pixel (0, 0) gets full blue
+    EXPECT_EQ(bitmap.DisplayImage().pixel(0, 0), qRgb(255, 0, 255));
+    Fill(bitmap, clLime);
+    EXPECT_EQ(bitmap.DisplayImage().pixel(1, 0), qRgb(0, 255, 0));
+    bitmap.SetSize(3, 1);
+    EXPECT_EQ(bitmap.DisplayImage().width(), 3);
+    EXPECT_EQ(bitmap.DisplayImage().pixel(2, 0), qRgb(255, 255, 255));
+}
