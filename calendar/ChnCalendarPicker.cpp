@@ -221,8 +221,30 @@ void TChnCalendar::InvalidateControl()
 
 void TChnCalendar::RenderAndInvalidate()
 {
-    RenderBackground();
+    RenderBackgroundUnlessLoading();
     InvalidateControl();
+}
+
+// While a form applies its stored settings nothing can show the backdrop yet, and
+// nearly every stored property would render it anew (a dozen times for the calendar
+// window); so it is rendered once, for the state loading ends in.
+void TChnCalendar::RenderBackgroundUnlessLoading()
+{
+    if (IsLoading()) {
+        FBackgroundPending = true;
+        return;
+    }
+    RenderBackground();
+}
+
+void TChnCalendar::Loaded()
+{
+    TCustomControl::Loaded();
+    if (FBackgroundPending) {
+        FBackgroundPending = false;
+        RenderBackground();
+        InvalidateControl();
+    }
 }
 
 // The day-cell colours are baked into the records, so a new colour needs a refill;
@@ -252,7 +274,7 @@ void TChnCalendar::setShowTitle(bool Value)
     UpdateLayout();
     FBackBitmap->SetSize(W, H);
     FPictureBitmap->SetSize(W, H);
-    RenderBackground();
+    RenderBackgroundUnlessLoading();
     RepaintGrid();
 }
 

@@ -269,6 +269,8 @@ private:
     void RepaintGrid();         // immediate repaint of FDayGrid
     void InvalidateControl();   // later repaint of the whole control
     void RenderAndInvalidate(); // RenderBackground, then invalidate
+    void RenderBackgroundUnlessLoading();
+    void Loaded() override;     // renders the backdrop put off while loading
     void RefillUnlessDesigning();
     bool IsLoading() const { return ComponentState().testFlag(csLoading); }
     bool IsDesigning() const { return ComponentState().testFlag(csDesigning); }
@@ -332,6 +334,7 @@ private:
 
     bool FMousePressed = false;   // a press on the grid since the pointer last left
     bool FMovingCell = false;     // FillMonth is moving the grid's current cell
+    bool FBackgroundPending = false; // a render was put off while loading
 
     // Index 0 unused: FDays[i] is record i (1..42), FWeekNums[r] the text of day row r (1..6).
     std::array<TcnDateInf, kDayCellCount + 1> FDays{};

@@ -94,7 +94,7 @@ void TChnCalendar::FillMonth()
     // the records keep what was filled.
     try {
         FillDayRecords(Year, Month, Day);
-        RenderBackground();
+        RenderBackgroundUnlessLoading();
         RepaintGrid();
         if (OnChange)
             OnChange(this);

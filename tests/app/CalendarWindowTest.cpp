@@ -88,6 +88,12 @@ TEST_F(ProgramTest, CalendarWindowStartsHiddenOnTheStoredDate)
     EXPECT_EQ(probe.DateInfoLabel()->Caption(), QStringLiteral("2009-09-04 农历七月十六"));
     EXPECT_EQ(probe.YearLabel()->Caption(), QStringLiteral("2009"));
     EXPECT_EQ(probe.MonthLabel()->Caption(), QStringLiteral("9"));
+    // The backdrop is rendered once, when loading ends, for the stored date: white
+    // ground inside the frame.
+    EXPECT_EQ(probe.RenderCount(), 1);
+    const QImage& backdrop = TChnCalendarProbe::BackBitmap(Calendar()).Image();
+    ASSERT_EQ(backdrop.size(), QSize(313, 253));
+    EXPECT_EQ(backdrop.pixelColor(300, 245), QColor(Qt::white));
 }
 
 TEST_F(ProgramTest, StoredSettingsReachTheCalendar)
