@@ -1,10 +1,9 @@
 // 公司起名: the start-up sequence. The program reads no command line, file or setting.
 #include <QApplication>
-#include <QIcon>
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "platform/qt/FontSubstitutions.h"
+#include "ProgramStartup.h"
 #include "platform/qt/QuitAfterFirstPaint.h"
 
 int main(int, char** argv)
@@ -13,10 +12,7 @@ int main(int, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication Application(qtArgc, qtArgv);
-    InstallFontSubstitutions();
-    Q_INIT_RESOURCE(qiming);
-    // The program's icon, which windows without an icon of their own show.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Project1.ico")));
+    PrepareApplication();
 
     // The first window created is the main window: closing it ends the program.
     Form1 = new TForm1;

@@ -2,11 +2,10 @@
 // built from the same form as the name program's hidden calendar window, shows
 // today's date, and closing it ends the program. It reads no command line.
 #include <QApplication>
-#include <QIcon>
 
 #include "Unit2.h"
 #include "platform/DateRoutines.h"
-#include "platform/qt/FontSubstitutions.h"
+#include "ProgramStartup.h"
 #include "platform/qt/QuitAfterFirstPaint.h"
 
 int main(int, char** argv)
@@ -15,9 +14,7 @@ int main(int, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication Application(qtArgc, qtArgv);
-    InstallFontSubstitutions();
-    Q_INIT_RESOURCE(qiming);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Project1.ico")));
+    PrepareApplication();
 
     Form2 = new TForm2;
     // The stored 2009 date belongs to the name program's hidden window; here the

@@ -52,21 +52,6 @@ protected:
     int closeHandlerRuns = 0;
 };
 
-bool LoopEndsAfter(const std::function<void()>& action)
-{
-    bool watchdogFired = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        watchdogFired = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(5000);
-    QTimer::singleShot(0, action);
-    const int exitCode = QCoreApplication::exec();
-    return !watchdogFired && exitCode == 0;
-}
-
 }  // namespace
 
 TEST_F(ProgramTest, CalendarWindowStartsHiddenOnTheStoredDate)

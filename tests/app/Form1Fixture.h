@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -70,3 +72,21 @@ protected:
     AddressRecorder recorder;
     std::unique_ptr<TForm1> form;
 };
+
+// Runs the application's event loop with `action` as its first job and reports
+// whether the loop ended by itself (rather than by the watchdog).
+inline bool LoopEndsAfter(const std::function<void()>& action)
+{
+    bool watchdogFired = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        watchdogFired = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(5000);
+    QTimer::singleShot(0, action);
+    const int exitCode = QCoreApplication::exec();
+    return !watchdogFired && exitCode == 0;
+}
+

@@ -21,23 +21,6 @@ protected:
     }
 };
 
-// Runs the application's event loop with `action` as its first job and reports
-// whether the loop ended by itself (rather than by the watchdog).
-bool LoopEndsAfter(const std::function<void()>& action)
-{
-    bool watchdogFired = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        watchdogFired = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(5000);
-    QTimer::singleShot(0, action);
-    const int exitCode = QCoreApplication::exec();
-    return !watchdogFired && exitCode == 0;
-}
-
 }  // namespace
 
 TEST_F(Form1Test, BannerAndWebsiteButtonOpenTheNamingPageAndChangeNothingElse)
