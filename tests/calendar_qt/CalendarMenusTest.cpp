@@ -16,14 +16,14 @@ struct ItemSpec {
     int SubItems;
 };
 
-void ExpectItem(const TMenuItem* Item, const ItemSpec& Spec)
+void ExpectItem(const TMenuItem* Item, const ItemSpec& Want)
 {
-    ASSERT_NE(Item, nullptr) << Spec.Name.toStdString();
-    EXPECT_EQ(Item->Caption(), Spec.Caption);
-    EXPECT_EQ(Item->Name(), Spec.Name);
-    EXPECT_EQ(Item->Tag(), Spec.Tag) << Spec.Name.toStdString();
-    EXPECT_EQ(bool(Item->OnClick), Spec.Clicks) << Spec.Name.toStdString();
-    EXPECT_EQ(Item->Count(), Spec.SubItems) << Spec.Name.toStdString();
+    ASSERT_NE(Item, nullptr) << Want.Name.toStdString();
+    EXPECT_EQ(Item->Caption(), Want.Caption);
+    EXPECT_EQ(Item->Name(), Want.Name);
+    EXPECT_EQ(Item->Tag(), Want.Tag) << Want.Name.toStdString();
+    EXPECT_EQ(bool(Item->OnClick), Want.Clicks) << Want.Name.toStdString();
+    EXPECT_EQ(Item->Count(), Want.SubItems) << Want.Name.toStdString();
     EXPECT_TRUE(Item->Enabled());
     EXPECT_FALSE(Item->Checked());
 }
