@@ -77,7 +77,7 @@ TEST_F(BackdropTest, GroundAndFrameWithAndWithoutVisualStyles)
         if (!(c.showFrame && c.styles)) {
             EXPECT_EQ(At(1, 1), clWhite) << "the frame is one pixel";
         }
-        if (c.showFrame && c.styles) EXPECT_NE(At(0, 126), clWhite) << "the styled combo-box frame";
+        if (c.showFrame && c.styles) { EXPECT_NE(At(0, 126), clWhite) << "the styled combo-box frame"; }
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(BackdropTest, StretchedWidePictureFillsTheWidthAtTopOrCentre)
         EXPECT_EQ(At(150, c.firstRow + 61), mixed);
         EXPECT_EQ(At(150, c.firstRow + 62), clWhite);
         EXPECT_EQ(At(312, c.firstRow + 30), mixed) << "the whole width";
-        if (c.firstRow > 0) EXPECT_EQ(At(150, c.firstRow - 1), clWhite);
+        if (c.firstRow > 0) { EXPECT_EQ(At(150, c.firstRow - 1), clWhite); }
     }
 }
 

@@ -61,8 +61,9 @@ TEST(CalendarLoadingTest, StoredDateWinsOverWindowCreation)
         Calendar->SetBounds(80, 80, 313, 253);
         for (const auto& [Name, Value] : StoredProperties()) {
             ASSERT_TRUE(Calendar->setProperty(Name, Value)) << Name;
-            if (QByteArray(Name) == "ShowTitle")
+            if (QByteArray(Name) == "ShowTitle") {
                 EXPECT_TRUE(Calendar->HandleAllocated()) << "the first layout creates the window";
+            }
         }
     }
     TChnCalendarProbe Probe{*Calendar};

@@ -177,9 +177,9 @@ TEST_F(CellDrawingTest, InformationCellsHangEightPixelsDownAndAlignAsAPhrase)
         EXPECT_GE(ink.top(), 8);
         EXPECT_LE(ink.top(), 8 + 4) << "from the top of the lowered rectangle, not its bottom";
         const int width = Cell().Width();
-        if (c.alignment == 'l') EXPECT_LE(ink.left(), 2);
-        if (c.alignment == 'r') EXPECT_GE(ink.right(), width - 3);
-        if (c.alignment == 'c') EXPECT_LE(std::abs(ink.center().x() - width / 2), 2);
+        if (c.alignment == 'l') { EXPECT_LE(ink.left(), 2); }
+        if (c.alignment == 'r') { EXPECT_GE(ink.right(), width - 3); }
+        if (c.alignment == 'c') { EXPECT_LE(std::abs(ink.center().x() - width / 2), 2); }
     }
     TChnCalendarProbe::Days(calendar)[41].DayText.clear();
     Draw(6, 6);
