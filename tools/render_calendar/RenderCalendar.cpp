@@ -13,6 +13,7 @@
 
 #include "calendar/ChnCalendarPicker.h"
 #include "platform/DateRoutines.h"
+#include "tools/RenderDate.h"
 #include "platform/qt/FontSubstitutions.h"
 #include "platform/qt/VisualStyle.h"
 
@@ -26,16 +27,6 @@ int Usage()
     return 2;
 }
 
-bool ParseDate(const QString& text, TDateTime& date)
-{
-    const QStringList parts = text.split(u'-');
-    if (parts.size() != 3) return false;
-    bool okYear = false, okMonth = false, okDay = false;
-    const int year = parts[0].toInt(&okYear);
-    const int month = parts[1].toInt(&okMonth);
-    const int day = parts[2].toInt(&okDay);
-    return okYear && okMonth && okDay && TryEncodeDate(year, month, day, date);
-}
 
 }  // namespace
 
@@ -83,7 +74,7 @@ int main(int argc, char** argv)
     }
     for (const QString& text : args) {
         TDateTime date = 0;
-        if (!ParseDate(text, date)) {
+        if (!ParseRenderDate(text, date)) {
             std::fprintf(stderr, "render_calendar: not a date: %s\n", qPrintable(text));
             return 1;
         }

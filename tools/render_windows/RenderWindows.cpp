@@ -15,6 +15,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "platform/DateRoutines.h"
+#include "tools/RenderDate.h"
 #include "platform/qt/FontSubstitutions.h"
 
 namespace {
@@ -30,16 +31,6 @@ bool Save(QWidget& window, const QDir& out, const QString& name)
     return true;
 }
 
-bool ParseDate(const QString& text, TDateTime& date)
-{
-    const QStringList parts = text.split(u'-');
-    if (parts.size() != 3) return false;
-    bool okYear = false, okMonth = false, okDay = false;
-    const int year = parts[0].toInt(&okYear);
-    const int month = parts[1].toInt(&okMonth);
-    const int day = parts[2].toInt(&okDay);
-    return okYear && okMonth && okDay && TryEncodeDate(year, month, day, date);
-}
 
 }  // namespace
 
@@ -72,7 +63,7 @@ int main(int argc, char** argv)
     Form2->show();
     for (const QString& text : args) {
         TDateTime date = 0;
-        if (!ParseDate(text, date)) {
+        if (!ParseRenderDate(text, date)) {
             std::fprintf(stderr, "render_windows: not a date: %s\n", qPrintable(text));
             return 2;
         }
