@@ -44,7 +44,8 @@ QImage Pattern(int width, int height)
     return pattern;
 }
 
-void BM_DrawTextEndEllipsis(benchmark::State& state)
+// One line of a day cell's lower half, drawn as the cells draw it.
+void DrawCellLine(benchmark::State& state, const QString& text)
 {
     TBitmap cell;
     cell.SetSize(40, 27);
@@ -52,24 +53,14 @@ void BM_DrawTextEndEllipsis(benchmark::State& state)
     canvas.Font.Font = QFont(QStringLiteral("宋体"));
     canvas.Font.Font.setPixelSize(DesignPixelSize(9));
     canvas.Brush.Style = bsClear;
-    const QString text = QStringLiteral("中华人民共和国国庆节");
     for (auto _ : state)
         benchmark::DoNotOptimize(canvas.DrawText(text, QRect(2, 13, 36, 14), DT_SINGLELINE | DT_CENTER | DT_END_ELLIPSIS));
 }
+
+void BM_DrawTextEndEllipsis(benchmark::State& state) { DrawCellLine(state, QStringLiteral("中华人民共和国国庆节")); }
 BENCHMARK(BM_DrawTextEndEllipsis)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawTextFitting(benchmark::State& state)
-{
-    TBitmap cell;
-    cell.SetSize(40, 27);
-    TCanvas& canvas = *cell.Canvas();
-    canvas.Font.Font = QFont(QStringLiteral("宋体"));
-    canvas.Font.Font.setPixelSize(DesignPixelSize(9));
-    canvas.Brush.Style = bsClear;
-    const QString text = QStringLiteral("初十");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(canvas.DrawText(text, QRect(2, 13, 36, 14), DT_SINGLELINE | DT_CENTER | DT_END_ELLIPSIS));
-}
+void BM_DrawTextFitting(benchmark::State& state) { DrawCellLine(state, QStringLiteral("初十")); }
 BENCHMARK(BM_DrawTextFitting)->Unit(benchmark::kMicrosecond);
 
 void BM_SelectionGradient(benchmark::State& state)
@@ -146,14 +137,3 @@ void BM_DrawDayCell(benchmark::State& state)
 BENCHMARK(BM_DrawDayCell)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    QApplication app(argc, argv);
-    InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
