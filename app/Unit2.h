@@ -4,7 +4,7 @@
 // start-up and never shows it; 万年历 (Wannianli.cpp) shows it as its own window.
 #include <QWidget>
 
-#include "calendar/ChnCalendarPicker.h"
+#include "calendar/qt/ChnCalendarPicker.h"
 
 // What closing a window does, as a close handler may decide it.
 enum TCloseAction { caNone, caHide, caFree, caMinimize };

@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "calendar/ChnCalendarPicker.h"
-#include "calendar/ChnCalendarPicker_Drawing.h"
+#include "calendar/qt/ChnCalendarPicker.h"
+#include "calendar/qt/ChnCalendarPicker_Drawing.h"
 #include "platform/DateRoutines.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/Canvas.h"

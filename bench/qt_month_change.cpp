@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QWidget>
 
-#include "calendar/ChnCalendarPicker.h"
+#include "calendar/qt/ChnCalendarPicker.h"
 #include "platform/DateRoutines.h"
 #include "platform/qt/FontSubstitutions.h"
 

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <stdexcept>
 
-#include "calendar/ChnCalendarPicker.h"
+#include "calendar/qt/ChnCalendarPicker.h"
 #include "calendar_qt/ChnCalendarProbe.h"
 #include "platform/DateRoutines.h"
 #include "platform/qt/Bitmap.h"

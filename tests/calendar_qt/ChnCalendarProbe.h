@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "calendar/ChnCalendarPicker.h"
+#include "calendar/qt/ChnCalendarPicker.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/DrawGrid.h"
 #include "platform/qt/Label.h"

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "calendar/ChnCalendarPicker_Drawing.h"
+#include "calendar/qt/ChnCalendarPicker_Drawing.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/Canvas.h"
 

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "calendar/ChnCalendarPicker.h"
+#include "calendar/qt/ChnCalendarPicker.h"
 #include "platform/DateRoutines.h"
 #include "tools/RenderDate.h"
 #include "platform/qt/FontSubstitutions.h"

@@ -1,7 +1,7 @@
 // TChnCalendar as a component: construction, window creation, the size, font and
 // mouse-leave messages, every property write with the refresh it needs, and the
 // layout of the day grid.
-#include "calendar/ChnCalendarPicker.h"
+#include "calendar/qt/ChnCalendarPicker.h"
 
 #include <algorithm>
 

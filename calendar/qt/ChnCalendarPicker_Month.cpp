@@ -3,7 +3,7 @@
 // move through time (day cells, up-down buttons, menus, the today link).
 #include <QCursor>
 
-#include "calendar/ChnCalendarPicker.h"
+#include "calendar/qt/ChnCalendarPicker.h"
 #include "calendar/ChnCalendarUse.h"
 #include "platform/qt/Label.h"
 #include "platform/qt/PopupMenu.h"

@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QPainter>
 
-#include "calendar/ChnCalendarPicker.h"
-#include "calendar/ChnCalendarPicker_Drawing.h"
+#include "calendar/qt/ChnCalendarPicker.h"
+#include "calendar/qt/ChnCalendarPicker_Drawing.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/DesignPixels.h"

@@ -1,4 +1,4 @@
-#include "calendar/ChnCalendarPicker_Drawing.h"
+#include "calendar/qt/ChnCalendarPicker_Drawing.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QLocale>
 
-#include "calendar/ChnCalendarPicker.h"
+#include "calendar/qt/ChnCalendarPicker.h"
 #include "platform/qt/PopupMenu.h"
 
 namespace {

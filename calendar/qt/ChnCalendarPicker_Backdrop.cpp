@@ -2,8 +2,8 @@
 // the screen on paint, and copied piece by piece under the grid's cells.
 #include <QPainter>
 
-#include "calendar/ChnCalendarPicker.h"
-#include "calendar/ChnCalendarPicker_Drawing.h"
+#include "calendar/qt/ChnCalendarPicker.h"
+#include "calendar/qt/ChnCalendarPicker_Drawing.h"
 #include "platform/DateRoutines.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/Canvas.h"
