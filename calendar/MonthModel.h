@@ -1,0 +1,92 @@
+#pragma once
+// One month as every view shows it: six rows of seven days, from the first day of the
+// week on or before the 1st, with the days of the neighbouring months around it. Each
+// cell carries its date, its day number and the lower line (DayCellText's priority),
+// whether it is a weekend day, today or the selected day; each row its ISO week; the
+// month its title facts. TChnCalendar, ChineseCalendarWidget and `chncal month` all
+// take their cells from here, so the lower line and the date line exist once.
+//
+// Dates are proleptic Gregorian with astronomical years. A cell whose date lies
+// outside the calendar's years (-849..2100) keeps its date and day number but has no
+// lunar facts (Covered false, lower line empty).
+#include <array>
+#include <string>
+
+#include "calendar/DayCellText.h"
+
+namespace month_model {
+
+enum class WeekStart { Sunday, Monday };
+
+struct CivilDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+struct MonthRequest {
+    int year = 0;
+    int month = 0;
+    int selectedDay = 1;  // clamped to the month's length
+    WeekStart weekStart = WeekStart::Sunday;
+    CivilDate today;      // marks the cell of this date, if the grid shows it
+};
+
+struct MonthCell {
+    CivilDate date;
+    int dayNumber = 0;        // days since 1899-12-30, the day count TDateTime uses
+    int weekday = 0;          // 0 Sunday .. 6 Saturday
+    bool inMonth = false;     // a day of the requested month
+    bool covered = false;     // the calendar has the lunar facts of this date
+    bool weekend = false;     // Saturday or Sunday
+    bool today = false;
+    bool selected = false;
+    std::string lunarMonthText;  // 冬月, 闰六; empty when not covered
+    std::string lunarDayText;    // 初一 .. 三十
+    TDayCellText lower;          // the lower line and its kind
+};
+
+constexpr int kRows = 6;
+constexpr int kColumns = 7;
+constexpr int kCells = kRows * kColumns;
+
+// The selected day's facts that a view shows above or below its grid.
+struct MonthTitle {
+    int year = 0;
+    int month = 0;
+    CivilDate selected;
+    std::string lunarMonthText;   // of the selected day
+    std::string lunarDayText;
+    std::string yearStemBranch;   // 丙午
+    std::string monthStemBranch;
+    std::string dayStemBranch;
+    std::string animal;           // 马
+    std::string constellation;    // 射手
+    std::string eraText;          // before 1949, else empty
+    std::string dateLine;         // era text (before 1949) or YYYY-MM-DD, then " 农历" and the lunar date
+};
+
+struct Month {
+    MonthTitle title;
+    std::array<MonthCell, kCells> cells;
+    // ISO 8601 week of each row's Monday; 0 for a row without a day of the month.
+    std::array<int, kRows> isoWeeks{};
+    WeekStart weekStart = WeekStart::Sunday;
+
+    // Index (0..41, row-major) of the cell showing `date`, or -1.
+    int CellOf(const CivilDate& date) const;
+    int FirstInMonthCell() const;   // index of the 1st
+    int LastInMonthCell() const;    // index of the month's last day
+};
+
+// The month of `request`. The request's year must be a date year the date routines
+// take; months of the years the calendar does not cover come without lunar facts.
+Month BuildMonth(const MonthRequest& request);
+
+// Column (0..6) of a weekday (0 Sunday .. 6 Saturday) under a week start.
+constexpr int ColumnOfWeekday(int weekday, WeekStart start) {
+    return start == WeekStart::Sunday ? weekday : (weekday + 6) % 7;
+}
+
+}  // namespace month_model

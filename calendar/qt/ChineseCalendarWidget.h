@@ -1,0 +1,77 @@
+#pragma once
+// A month of the Chinese calendar as a plain Qt widget, in the manner of
+// QCalendarWidget: a navigation bar of stock widgets (previous/next month and year,
+// a month box, a year box, 今天, a 跳转 field for Gregorian or lunar dates) above a day
+// grid painted with QPainter at whatever size and device pixel ratio it is given.
+// Every cell comes from the pure month model (calendar/MonthModel.h).
+//
+// Dates are QDate's: proleptic Gregorian, no year 0 (astronomical year 0 is QDate
+// year -1). The range is every date the calendar covers, -0849-01-01 .. 2100-12-31.
+#include <memory>
+
+#include <QDate>
+#include <QWidget>
+
+namespace holidays { class Schedule; }
+
+class ChineseCalendarWidget : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
+    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate)
+    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate)
+    Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek)
+    Q_PROPERTY(bool weekNumbersShown READ weekNumbersShown WRITE setWeekNumbersShown)
+    Q_PROPERTY(bool navigationBarVisible READ isNavigationBarVisible WRITE setNavigationBarVisible)
+
+public:
+    explicit ChineseCalendarWidget(QWidget* parent = nullptr);
+    ~ChineseCalendarWidget() override;
+
+    QDate selectedDate() const;
+    QDate minimumDate() const;
+    QDate maximumDate() const;
+    void setMinimumDate(QDate date);
+    void setMaximumDate(QDate date);
+    // Clamped to the calendar's own range; the selection moves inside the new range.
+    void setDateRange(QDate minimum, QDate maximum);
+
+    int yearShown() const;
+    int monthShown() const;
+
+    Qt::DayOfWeek firstDayOfWeek() const;   // Qt::Sunday or Qt::Monday
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    bool weekNumbersShown() const;
+    void setWeekNumbersShown(bool shown);
+    bool isNavigationBarVisible() const;
+    void setNavigationBarVisible(bool visible);
+
+    // The day marked as today; QDate::currentDate() unless set (tests set it).
+    QDate today() const;
+    void setToday(QDate date);
+
+    // Official days off and make-up days drawn as badges; none when null. Not owned.
+    void setHolidaySchedule(const holidays::Schedule* schedule);
+    const holidays::Schedule* holidaySchedule() const;
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+public slots:
+    void setSelectedDate(QDate date);
+    void setCurrentPage(int year, int month);
+    void showToday();
+    void showNextMonth();
+    void showPreviousMonth();
+    void showNextYear();
+    void showPreviousYear();
+
+signals:
+    void selectedDateChanged(QDate date);
+    // Enter, or a double click, on a day.
+    void activated(QDate date);
+    void currentPageChanged(int year, int month);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
