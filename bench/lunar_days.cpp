@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "lunar/CivilDay.h"
 #include "lunar/LunarDate.h"
 #include "lunar/SolarTerms.h"
 
@@ -17,11 +18,7 @@ struct Day {
     int year, month, day;
 };
 
-int MonthLength(int year, int month) {
-    static const int kLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    return month == 2 && leap ? 29 : kLength[month - 1];
-}
+using lunar::civil::MonthLength;
 
 std::vector<Day> DaysOf(int firstYear, int lastYear) {
     std::vector<Day> days;

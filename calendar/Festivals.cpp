@@ -5,6 +5,7 @@
 
 #include "calendar/ChnCalendarUse.h"
 #include "calendar/DayFacts.h"
+#include "lunar/CivilDay.h"
 #include "lunar/LunarDate.h"
 #include "platform/DateRoutines.h"
 
@@ -94,18 +95,10 @@ bool NextDayIsLunarNewYear(int year, int month, int day) {
     if (year < lunar::kFirstYear || year > lunar::kLastYear || !IsValidDate(year, month, day)) {
         return false;
     }
-    if (day < DaysInAMonth(year, month)) {
-        ++day;
-    } else if (month < 12) {
-        ++month;
-        day = 1;
-    } else {
-        ++year;
-        month = 1;
-        day = 1;
-    }
+    const lunar::civil::Date nextDay = lunar::civil::NextDay({year, month, day});
     lunar::LunarDate next;
-    return lunar::GregorianToLunar(year, month, day, next) && next.month == 1 && next.day == 1;
+    return lunar::GregorianToLunar(nextDay.year, nextDay.month, nextDay.day, next) && next.month == 1 &&
+           next.day == 1;
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "lunar/CivilDay.h"
+
 namespace chncal {
 
-struct DateArgument {
-    int year = 0, month = 0, day = 0;
-};
+using DateArgument = lunar::civil::Date;
 
 // True and `out` for a well-formed, existing date; otherwise false and `error` says
 // why in one line (`out` untouched).

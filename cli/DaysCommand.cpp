@@ -7,6 +7,7 @@
 #include "cli/DateArgument.h"
 #include "cli/OutputBuffer.h"
 #include "cli/Subcommand.h"
+#include "lunar/CivilDay.h"
 #include "lunar/LunarDate.h"
 #include "lunar/Names.h"
 #include "lunar/SolarTerms.h"
@@ -30,12 +31,6 @@ constexpr std::string_view kHelp =
     "  term         the solar term that falls on the day (Beijing time), or nothing\n"
     "FROM and TO are days of -0849-01-01..2100-12-31 with FROM not after TO.\n"
     "Example: chncal days 2024-02-09 2024-02-10\n";
-
-DateArgument NextDay(DateArgument date) {
-    if (date.day < DaysInAMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
-    if (date.month < 12) return {date.year, date.month + 1, 1};
-    return {date.year + 1, 1, 1};
-}
 
 char* WriteNumber(char* out, int value) { return std::to_chars(out, out + 11, value).ptr; }
 
@@ -83,7 +78,7 @@ int RunDays(Arguments arguments) {
     DateArgument date;
     DecodeDate(from, date.year, date.month, date.day);
     static OutputBuffer output;  // 64 KB: static rather than on the stack
-    for (TDateTime day = from; day <= to; ++day, date = NextDay(date)) WriteDayLine(output, date);
+    for (TDateTime day = from; day <= to; ++day, date = lunar::civil::NextDay(date)) WriteDayLine(output, date);
     return output.Finish();
 }
 

@@ -1,44 +1,163 @@
 #pragma once
-// The few Gregorian facts the lunar tables need: whether a triple is a date, and its
-// day number (days since 1899-12-30, the day count TDateTime uses). Proleptic
-// Gregorian, astronomical years. Header-only so the table generator shares it.
-// Arithmetic rather than month tables: a lookup with cold caches then touches no
-// table lines besides the calendar's own.
+// Civil dates and day numbers: the one place that turns a (year, month, day) into a
+// count of days and back. After H. Hinnant ("chrono-Compatible Low-Level Date
+// Algorithms"): the year is counted from 1 March, so a leap day ends it, and split
+// into cycles (400 Gregorian or 4 Julian years); small exact integer arithmetic, no
+// month tables, so a lookup with cold caches touches no table lines besides the
+// calendar's own. Header-only and constexpr so the table generators share it.
+//
+// Day numbers count days since 1899-12-30 (day 0 of TDateTime; a Julian day number
+// less 2415019). Years are astronomical: 0 is 1 BC, -1 is 2 BC.
+//
+// Range: every int year, month 1..12 and day 1..31 gives its day number; every day
+// number of kFirstDay..kLastDay (the days of the Gregorian years of int) gives its date.
+#include <cstdint>
+#include <limits>
 
 namespace lunar::civil {
 
+struct Date {
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
+    friend constexpr bool operator==(const Date&, const Date&) = default;
+};
+
 constexpr bool IsLeap(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+constexpr bool IsJulianLeap(int year) { return year % 4 == 0; }
 
 // 31 for January, March, May, July, August, October, December; 30 for the others;
-// February by the leap rule; 0 for a month outside 1..12.
-constexpr int MonthLength(int year, int month) {
+// February by the calendar's leap rule, asked only for February; 0 for a month
+// outside 1..12.
+template <bool (*isLeap)(int)>
+constexpr int MonthLengthBy(int year, int month) {
     if (month < 1 || month > 12) return 0;
-    if (month == 2) return IsLeap(year) ? 29 : 28;
+    if (month == 2) return isLeap(year) ? 29 : 28;
     return 30 + ((month ^ (month >> 3)) & 1);
 }
+constexpr int MonthLength(int year, int month) { return MonthLengthBy<IsLeap>(year, month); }
+constexpr int JulianMonthLength(int year, int month) { return MonthLengthBy<IsJulianLeap>(year, month); }
 
 constexpr bool IsDate(int year, int month, int day) { return day >= 1 && day <= MonthLength(year, month); }
-
-// For years from -3999 on (the lunar range is checked first). The year is counted
-// from 1 March, so a leap day ends it, and from -4000, which starts a 400-year cycle,
-// so every quotient is non-negative. Months from March (0) start on day (153 m + 2) / 5.
-constexpr int kMarchYearShift = 4000;
-constexpr int kDaysToEpoch = 2154869;  // 1 March -4000 .. 30 December 1899
-
-constexpr int DayNumber(int year, int month, int day) {
-    const bool janOrFeb = month <= 2;
-    const unsigned marchYears = static_cast<unsigned>(year + kMarchYearShift - (janOrFeb ? 1 : 0));
-    const unsigned marchMonth = static_cast<unsigned>(janOrFeb ? month + 9 : month - 3);
-    const unsigned days = 365 * marchYears + marchYears / 4 - marchYears / 100 + marchYears / 400 +
-                          (153 * marchMonth + 2) / 5 + static_cast<unsigned>(day) - 1;
-    return static_cast<int>(days) - kDaysToEpoch;
+constexpr bool IsJulianDate(int year, int month, int day) {
+    return day >= 1 && day <= JulianMonthLength(year, month);
 }
 
-static_assert(DayNumber(1899, 12, 30) == 0);
-static_assert(DayNumber(2000, 1, 1) == 36526);
-static_assert(DayNumber(1900, 3, 1) == 61);
-static_assert(DayNumber(-849, 1, 1) == -1004050);
+namespace detail {
+
+// The year counted from 1 March that holds `month` of `year`.
+constexpr std::int64_t MarchYear(int year, int month) { return std::int64_t{year} - (month <= 2 ? 1 : 0); }
+
+// Day of the March year (1 March = 0) of `day` of `month`: months from March (0)
+// start on day (153 m + 2) / 5.
+constexpr std::int64_t DayOfMarchYear(int month, int day) {
+    const auto marchMonth = static_cast<std::uint32_t>(month > 2 ? month - 3 : month + 9);
+    return (153 * marchMonth + 2) / 5 + std::int64_t{day} - 1;
+}
+
+// The date of day `dayOfYear` (0..365) of March year `marchYear`.
+constexpr Date FromMarchYear(std::int64_t marchYear, int dayOfYear) {
+    const int marchMonth = (5 * dayOfYear + 2) / 153;  // 0 = March .. 11 = February
+    const int month = marchMonth < 10 ? marchMonth + 3 : marchMonth - 9;
+    return {static_cast<int>(marchYear + (month <= 2 ? 1 : 0)), month, dayOfYear - (153 * marchMonth + 2) / 5 + 1};
+}
+
+// Both calendars count from 1 March of year -kShift_years, a whole number of 400-year
+// cycles before any int year, so that every quotient is of a non-negative number:
+// unsigned division by a constant, no rounding toward zero to correct.
+constexpr std::int64_t kShift_years = std::int64_t{400} * 5368710;  // > 2^31
+constexpr std::int64_t kGregorianCycle_days = 146097;  // 400 years
+constexpr std::int64_t kJulianCycle_days = 1461;       // 4 years
+// From 1 March of year -kShift_years to 1899-12-30; Julian 0000-03-01 is two days
+// before the Gregorian one.
+constexpr std::int64_t kGregorianShiftToEpoch_days = kShift_years / 400 * kGregorianCycle_days + 693899;
+constexpr std::int64_t kJulianShiftToEpoch_days = kShift_years / 4 * kJulianCycle_days + 693901;
+
+constexpr std::uint64_t ShiftedMarchYear(int year, int month) {
+    return static_cast<std::uint64_t>(MarchYear(year, month) + kShift_years);
+}
+
+}  // namespace detail
+
+// The day number of a Gregorian date (proleptic before 1582-10-15).
+constexpr std::int64_t DaysFromCivil(int year, int month, int day) {
+    using namespace detail;
+    const std::uint64_t y = ShiftedMarchYear(year, month);
+    const auto days = static_cast<std::int64_t>(365 * y + y / 4 - y / 100 + y / 400);
+    return days + DayOfMarchYear(month, day) - kGregorianShiftToEpoch_days;
+}
+
+// The Gregorian date of day number `days` of kFirstDay..kLastDay.
+constexpr Date CivilFromDays(std::int64_t days) {
+    using namespace detail;
+    const auto z = static_cast<std::uint64_t>(days + kGregorianShiftToEpoch_days);
+    const std::uint64_t cycle = z / kGregorianCycle_days;
+    const std::uint64_t dayOfCycle = z % kGregorianCycle_days;  // 0..146096
+    const std::uint64_t yearOfCycle =
+        (dayOfCycle - dayOfCycle / 1460 + dayOfCycle / 36524 - dayOfCycle / 146096) / 365;  // 0..399
+    const auto dayOfYear = static_cast<int>(dayOfCycle - (365 * yearOfCycle + yearOfCycle / 4 - yearOfCycle / 100));
+    return FromMarchYear(static_cast<std::int64_t>(cycle * 400 + yearOfCycle) - kShift_years, dayOfYear);
+}
+
+// The day number of a Julian date: a leap year every fourth year, for every year.
+constexpr std::int64_t DaysFromJulian(int year, int month, int day) {
+    using namespace detail;
+    const std::uint64_t y = ShiftedMarchYear(year, month);
+    const auto days = static_cast<std::int64_t>(365 * y + y / 4);
+    return days + DayOfMarchYear(month, day) - kJulianShiftToEpoch_days;
+}
+
+// The Julian date of day number `days` of kFirstDay..kLastDay.
+constexpr Date JulianFromDays(std::int64_t days) {
+    using namespace detail;
+    const auto z = static_cast<std::uint64_t>(days + kJulianShiftToEpoch_days);
+    const std::uint64_t cycle = z / kJulianCycle_days;
+    const std::uint64_t dayOfCycle = z % kJulianCycle_days;            // 0..1460
+    const std::uint64_t yearOfCycle = (dayOfCycle - dayOfCycle / 1460) / 365;  // 0..3
+    const auto dayOfYear = static_cast<int>(dayOfCycle - 365 * yearOfCycle);
+    return FromMarchYear(static_cast<std::int64_t>(cycle * 4 + yearOfCycle) - kShift_years, dayOfYear);
+}
+
+// The day numbers whose dates have int years in both calendars (the Julian years of
+// these days lie closer to 0 than the Gregorian ones).
+constexpr std::int64_t kFirstDay = DaysFromCivil(std::numeric_limits<int>::min(), 1, 1);
+constexpr std::int64_t kLastDay = DaysFromCivil(std::numeric_limits<int>::max(), 12, 31);
+
+// Day of the year (0 = 1 January) of a Gregorian date, and back.
+constexpr int DayOfYear(int year, int month, int day) {
+    const int daysToMarch = 59 + (IsLeap(year) ? 1 : 0);
+    return month <= 2 ? 31 * (month - 1) + day - 1 : daysToMarch + static_cast<int>(detail::DayOfMarchYear(month, day));
+}
+constexpr Date FromDayOfYear(int year, int dayOfYear) {
+    const int daysToMarch = 59 + (IsLeap(year) ? 1 : 0);
+    if (dayOfYear >= daysToMarch) return detail::FromMarchYear(year, dayOfYear - daysToMarch);
+    return dayOfYear < 31 ? Date{year, 1, dayOfYear + 1} : Date{year, 2, dayOfYear - 30};
+}
+
+// The day after `date` in a month of `monthLength` days.
+constexpr Date NextDay(Date date, int monthLength) {
+    if (date.day < monthLength) return {date.year, date.month, date.day + 1};
+    if (date.month < 12) return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
+}
+constexpr Date NextDay(Date date) { return NextDay(date, MonthLength(date.year, date.month)); }
+
+static_assert(DaysFromCivil(1899, 12, 30) == 0);
+static_assert(DaysFromCivil(2000, 1, 1) == 36526);
+static_assert(DaysFromCivil(1900, 3, 1) == 61);
+static_assert(DaysFromCivil(-849, 1, 1) == -1004050);
+static_assert(DaysFromJulian(1582, 10, 4) == DaysFromCivil(1582, 10, 14));
+static_assert(DaysFromJulian(-4712, 1, 1) == -2415019);  // Julian day 0
+static_assert(DaysFromJulian(1, 1, 1) == DaysFromCivil(0, 12, 30));
+static_assert(CivilFromDays(-1004050) == Date{-849, 1, 1} && CivilFromDays(kLastDay) == Date{2147483647, 12, 31});
+static_assert(JulianFromDays(DaysFromCivil(1582, 10, 14)) == Date{1582, 10, 4});
+static_assert(JulianFromDays(DaysFromJulian(-1, 2, 29)) == Date{-1, 3, 1} &&
+              JulianFromDays(DaysFromJulian(-4, 2, 29)) == Date{-4, 2, 29});
+static_assert(DayOfYear(2024, 3, 1) == 60 && DayOfYear(2023, 12, 31) == 364 && DayOfYear(2023, 2, 28) == 58 &&
+              FromDayOfYear(2024, 365) == Date{2024, 12, 31} && FromDayOfYear(2023, 59) == Date{2023, 3, 1} &&
+              FromDayOfYear(2024, 59) == Date{2024, 2, 29} && FromDayOfYear(2023, 31) == Date{2023, 2, 1});
 static_assert(MonthLength(2024, 2) == 29 && MonthLength(1900, 2) == 28 && MonthLength(2023, 8) == 31 &&
-              MonthLength(2023, 9) == 30 && MonthLength(2023, 12) == 31 && MonthLength(2023, 11) == 30);
+              MonthLength(2023, 9) == 30 && MonthLength(2023, 12) == 31 && MonthLength(2023, 11) == 30 &&
+              JulianMonthLength(1900, 2) == 29);
 
 }  // namespace lunar::civil

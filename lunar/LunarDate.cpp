@@ -60,7 +60,7 @@ thread_local MonthSpan lastMonth;
 
 bool GregorianToLunar(int year, int month, int day, LunarDate& out) {
     if (year < kFirstYear || year > kLastYear || !civil::IsDate(year, month, day)) return false;
-    const int dayNumber = civil::DayNumber(year, month, day);
+    const int dayNumber = static_cast<int>(civil::DaysFromCivil(year, month, day));
     MonthSpan& span = lastMonth;
     if (dayNumber < span.first || dayNumber >= span.end) span = MonthHolding(dayNumber);
     out = span.firstDate;

@@ -29,16 +29,6 @@ constexpr IssuedTermDay kIssuedTermDays[] = {
 constexpr int kFirstIssuedYear = 1912;
 constexpr int kLastIssuedYear = 1928;
 
-// Days before each month (index 1..12, 13 = the whole year), common and leap years.
-constexpr int kDaysBeforeMonth[2][14] = {
-    {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
-    {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366},
-};
-
-constexpr int DayOfYear(bool leap, int month, int day) {
-    return kDaysBeforeMonth[leap][month] + day - 1;
-}
-
 std::uint64_t YearWord(int year) { return table::kYearWords[year - table::kFirstYear]; }
 
 // One year's terms, by term and by day of the year. A walk through the days (a calendar
@@ -60,7 +50,7 @@ struct TermsByDay {
         if (new_year >= kFirstIssuedYear && new_year <= kLastIssuedYear) {
             for (const IssuedTermDay& issued : kIssuedTermDays)
                 if (issued.year == new_year)
-                    day_of_year[issued.term] = DayOfYear(civil::IsLeap(new_year), issued.month, issued.day);
+                    day_of_year[issued.term] = civil::DayOfYear(new_year, issued.month, issued.day);
         }
         for (int term = 0; term < kTermCount; ++term) {
             term_day[term] = static_cast<std::int16_t>(day_of_year[term]);
@@ -81,19 +71,16 @@ const TermsByDay& TermsByDayOf(int year) {
 bool SolarTermDate(int year, int term, int& month, int& day) {
     if (term < 0 || term >= kTermCount || year < table::kFirstYear || year > table::kLastYear)
         return false;
-    const bool leap = civil::IsLeap(year);
-    const int day_of_year = TermsByDayOf(year).term_day[term];
-    int m = day_of_year / 31 + 1;  // no month is longer, so this is the month or one before
-    while (m < 12 && kDaysBeforeMonth[leap][m + 1] <= day_of_year) ++m;
-    month = m;
-    day = day_of_year - kDaysBeforeMonth[leap][m] + 1;
+    const civil::Date date = civil::FromDayOfYear(year, TermsByDayOf(year).term_day[term]);
+    month = date.month;
+    day = date.day;
     return true;
 }
 
 int SolarTermOnDay(int year, int month, int day) {
     if (year < table::kFirstYear || year > table::kLastYear || !civil::IsDate(year, month, day))
         return -1;
-    return TermsByDayOf(year).term_plus_one_on_day[DayOfYear(civil::IsLeap(year), month, day)] - 1;
+    return TermsByDayOf(year).term_plus_one_on_day[civil::DayOfYear(year, month, day)] - 1;
 }
 
 }  // namespace lunar

@@ -59,7 +59,7 @@ int MonthStemBranchIndex(int year, int month, int day) {
 
 int DayStemBranchIndex(int year, int month, int day) {
     if (!IsCovered(year, month, day)) return -1;
-    return FloorMod(civil::DayNumber(year, month, day) + kDayCycleOffset, 60);
+    return FloorMod(static_cast<int>(civil::DaysFromCivil(year, month, day)) + kDayCycleOffset, 60);
 }
 
 int AnimalIndex(int lunarYear) { return FloorMod(FloorMod(lunarYear, 12) - 4, 12); }

@@ -6,25 +6,14 @@
 #include <ctime>
 #include <limits>
 
+#include "lunar/CivilDay.h"
+
 namespace {
 
-// Civil-day arithmetic after H. Hinnant ("chrono-Compatible Low-Level Date
-// Algorithms"): the year is shifted to begin on 1 March, so the leap day is the last
-// day of a shifted year, and split into 400-year eras of 146097 days. Exact integer
-// arithmetic for every year, negative ones included.
-constexpr std::int64_t kDaysPerEra = 146097;
-constexpr std::int64_t kUnixEpochFromMarchZero = 719468;  // 0000-03-01 .. 1970-01-01
-constexpr std::int64_t kSerialOfUnixEpoch = 25569;        // 1899-12-30 .. 1970-01-01
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
+    const std::int64_t r = a % b;
+    return r < 0 ? r + b : r;
 }
-
-std::int64_t FloorMod(std::int64_t a, std::int64_t b) { return a - FloorDiv(a, b) * b; }
-
-// Day of the shifted year (1 March = 0) on which `month` begins.
-std::int64_t ShiftedMonthStart(int month) { return (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5; }
 
 // Serial days representable as an exact integer in a double.
 constexpr double kMaxExactSerial = 9007199254740992.0;  // 2^53
@@ -38,41 +27,20 @@ bool SerialDayOf(TDateTime date, std::int64_t& serialDay) {
 
 }  // namespace
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsLeapYear(int year) { return lunar::civil::IsLeap(year); }
 
-int DaysInAMonth(int year, int month) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
+int DaysInAMonth(int year, int month) { return lunar::civil::MonthLength(year, month); }
 
-bool IsValidDate(int year, int month, int day) { return day >= 1 && day <= DaysInAMonth(year, month); }
+bool IsValidDate(int year, int month, int day) { return lunar::civil::IsDate(year, month, day); }
 
-std::int64_t SerialDayFromCivil(int year, int month, int day) {
-    const std::int64_t shiftedYear = std::int64_t{year} - (month <= 2 ? 1 : 0);
-    const std::int64_t era = FloorDiv(shiftedYear, 400);
-    const std::int64_t yearOfEra = shiftedYear - era * 400;                   // 0..399
-    const std::int64_t dayOfYear = ShiftedMonthStart(month) + day - 1;        // 0..365
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * kDaysPerEra + dayOfEra - kUnixEpochFromMarchZero + kSerialOfUnixEpoch;
-}
+std::int64_t SerialDayFromCivil(int year, int month, int day) { return lunar::civil::DaysFromCivil(year, month, day); }
 
 bool CivilFromSerialDay(std::int64_t serialDay, int& year, int& month, int& day) {
-    constexpr std::int64_t kLimit = std::int64_t{1} << 53;
-    if (serialDay <= -kLimit || serialDay >= kLimit) return false;
-    const std::int64_t z = serialDay - kSerialOfUnixEpoch + kUnixEpochFromMarchZero;
-    const std::int64_t era = FloorDiv(z, kDaysPerEra);
-    const std::int64_t dayOfEra = z - era * kDaysPerEra;  // 0..146096
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;  // 0 = March .. 11 = February
-    const int m = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-    const std::int64_t y = yearOfEra + era * 400 + (m <= 2 ? 1 : 0);
-    if (y < std::numeric_limits<int>::min() || y > std::numeric_limits<int>::max()) return false;
-    year = static_cast<int>(y);
-    month = m;
-    day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    if (serialDay < lunar::civil::kFirstDay || serialDay > lunar::civil::kLastDay) return false;
+    const lunar::civil::Date date = lunar::civil::CivilFromDays(serialDay);
+    year = date.year;
+    month = date.month;
+    day = date.day;
     return true;
 }
 

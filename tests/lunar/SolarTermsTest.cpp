@@ -67,8 +67,8 @@ TEST(SolarTermsTest, AstronomyAloneMissesOnlyTheFiveIssuedDays) {
     for (const FixtureTerm& row : ReadFixture()) {
         int day_of_year[table::kTerms];
         table::UnpackYear(table::kYearWords[row.year - table::kFirstYear], day_of_year);
-        const int astronomical_day = lunar::civil::DayNumber(row.year, 1, 1) + day_of_year[row.term];
-        const int official_day = lunar::civil::DayNumber(row.year, row.month, row.day);
+        const int astronomical_day = static_cast<int>(lunar::civil::DaysFromCivil(row.year, 1, 1)) + day_of_year[row.term];
+        const int official_day = static_cast<int>(lunar::civil::DaysFromCivil(row.year, row.month, row.day));
         if (astronomical_day != official_day) {
             EXPECT_EQ(std::abs(astronomical_day - official_day), 1) << row.year << " " << row.term;
             differing.insert({row.year, row.term});

@@ -50,7 +50,7 @@ int ParseDate(const std::string& text) {
     int year = 0, month = 0, day = 0;
     if (std::sscanf(text.c_str(), "%d-%d-%d", &year, &month, &day) != 3 || !lunar::civil::IsDate(year, month, day))
         Fail("bad date " + text);
-    return lunar::civil::DayNumber(year, month, day);
+    return static_cast<int>(lunar::civil::DaysFromCivil(year, month, day));
 }
 
 std::vector<MonthRow> ReadRows(const std::string& path) {

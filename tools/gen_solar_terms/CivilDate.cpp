@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "lunar/CivilDay.h"
-
 namespace astro {
 
 namespace {
-constexpr long kDayNumberOf1970_01_01 = 2440588;
-constexpr long kDayNumberOf1899_12_30 = 2415019;  // day 0 of lunar::civil::DayNumber
+constexpr long kDayNumberOf1899_12_30 = 2415019;  // day 0 of lunar::civil::DaysFromCivil
 constexpr double kBeijingOffset_days = 8.0 / 24.0;
 constexpr double kDay_s = 86400.0;
 
@@ -17,23 +14,11 @@ double BeijingClock_days(double jd_ut) { return jd_ut + 0.5 + kBeijingOffset_day
 }  // namespace
 
 long DayNumberFromCivil(int year, int month, int day) {
-    return lunar::civil::DayNumber(year, month, day) + kDayNumberOf1899_12_30;
+    return static_cast<long>(lunar::civil::DaysFromCivil(year, month, day)) + kDayNumberOf1899_12_30;
 }
 
-// The inverse of days_from_civil after H. Hinnant: 400-year eras of 146097 days, years
-// taken from March so that the leap day comes last.
 CivilDate CivilFromDayNumber(long day_number) {
-    const long z = day_number - kDayNumberOf1970_01_01 + 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long day_of_era = z - era * 146097;
-    const long year_of_era =
-        (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-    const long day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-    const long shifted_month = (5 * day_of_year + 2) / 153;
-    const int day = static_cast<int>(day_of_year - (153 * shifted_month + 2) / 5 + 1);
-    const int month = static_cast<int>(shifted_month < 10 ? shifted_month + 3 : shifted_month - 9);
-    const long year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
-    return {static_cast<int>(year), month, day};
+    return lunar::civil::CivilFromDays(day_number - kDayNumberOf1899_12_30);
 }
 
 long BeijingDayNumber(double jd_ut) {

@@ -1,16 +1,12 @@
 #pragma once
 // Days and dates for the astronomy: proleptic Gregorian calendar, astronomical years,
 // a civil day counted by its Julian day number (the Julian date of its noon), and
-// Beijing time (UTC+8).
+// Beijing time (UTC+8). The calendar arithmetic is lunar/CivilDay.h's.
+#include "lunar/CivilDay.h"
 
 namespace astro {
 
-struct CivilDate {
-    int year = 0;
-    int month = 0;  // 1..12
-    int day = 0;    // 1..31
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
+using CivilDate = lunar::civil::Date;
 
 // The Julian day number of a civil date (2000-01-01 is 2451545).
 long DayNumberFromCivil(int year, int month, int day);
