@@ -14,11 +14,6 @@ int TermDayIn(int year, int month, int term) {
     return lunar::SolarTermDate(year, term, termMonth, termDay) && termMonth == month ? termDay : 0;
 }
 
-// Term numbers count from 小寒, names from 立春.
-std::string_view TermName(int term) {
-    return lunar::SolarTermName((term + 22) % 24);
-}
-
 }  // namespace
 
 namespace day_facts {
@@ -35,10 +30,10 @@ std::string_view SolarTermOn(const MonthTerms& terms, int day) {
         return {};
     }
     if (day == terms.sectionalDay) {
-        return TermName(2 * terms.month - 2);
+        return lunar::SolarTermName(2 * terms.month - 2);
     }
     if (day == terms.principalDay) {
-        return TermName(2 * terms.month - 1);
+        return lunar::SolarTermName(2 * terms.month - 1);
     }
     return {};
 }

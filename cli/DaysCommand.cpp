@@ -50,12 +50,8 @@ void WriteDayLine(OutputBuffer& output, const DateArgument& date) {
     *out++ = '\t';
     *out++ = lunarDate.leap ? '1' : '0';
     *out++ = '\t';
-    // Term numbers count from 小寒, names from 立春, two terms later.
-    const int term = lunar::SolarTermOnDay(date.year, date.month, date.day);
-    if (term >= 0) {
-        const std::string_view name = lunar::SolarTermName((term + lunar::kTermCount - 2) % lunar::kTermCount);
-        out = std::copy(name.begin(), name.end(), out);
-    }
+    const std::string_view term = lunar::SolarTermName(lunar::SolarTermOnDay(date.year, date.month, date.day));
+    out = std::copy(term.begin(), term.end(), out);
     *out++ = '\n';
     output.Commit(out);
 }

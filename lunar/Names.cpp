@@ -15,8 +15,8 @@ constexpr std::string_view kBranches = "子丑寅卯辰巳午未申酉戌亥";
 constexpr std::string_view kAnimals = "鼠牛虎兔龙蛇马羊猴鸡狗猪";
 constexpr std::string_view kConstellations = "白羊金牛双子巨蟹狮子处女天秤天蝎射手摩羯宝瓶双鱼";
 constexpr std::string_view kSolarTerms =
-    "立春雨水惊蛰春分清明谷雨立夏小满芒种夏至小暑大暑"
-    "立秋处暑白露秋分寒露霜降立冬小雪大雪冬至小寒大寒";
+    "小寒大寒立春雨水惊蛰春分清明谷雨立夏小满芒种夏至"
+    "小暑大暑立秋处暑白露秋分寒露霜降立冬小雪大雪冬至";
 constexpr std::string_view kLunarDays =
     "初一初二初三初四初五初六初七初八初九初十"
     "十一十二十三十四十五十六十七十八十九二十"

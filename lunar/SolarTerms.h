@@ -4,7 +4,9 @@
 
 namespace lunar {
 
-// Term numbers count from 小寒: 0 小寒, 1 大寒, 2 立春, ..., 23 冬至.
+// Term numbers count from 小寒, the first term of a Gregorian year: 0 小寒, 1 大寒,
+// 2 立春, ..., 23 冬至. Every term number in the program (the table, the names, the
+// stems and branches) counts so; term 2M-2 of a year falls in month M, term 2M-1 too.
 constexpr int kTermCount = 24;
 
 // True and the Gregorian month and day of term `term` in Gregorian year `year`;

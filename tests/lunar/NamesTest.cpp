@@ -19,10 +19,10 @@ TEST(Names, SetsInIndexOrder) {
     EXPECT_EQ(lunar::ConstellationName(0), "白羊");
     EXPECT_EQ(lunar::ConstellationName(9), "摩羯");
     EXPECT_EQ(lunar::ConstellationName(11), "双鱼");
-    EXPECT_EQ(lunar::SolarTermName(0), "立春");
-    EXPECT_EQ(lunar::SolarTermName(4), "清明");
-    EXPECT_EQ(lunar::SolarTermName(21), "冬至");
-    EXPECT_EQ(lunar::SolarTermName(23), "大寒");
+    EXPECT_EQ(lunar::SolarTermName(0), "小寒");
+    EXPECT_EQ(lunar::SolarTermName(2), "立春");
+    EXPECT_EQ(lunar::SolarTermName(6), "清明");
+    EXPECT_EQ(lunar::SolarTermName(23), "冬至");
 }
 
 TEST(Names, LunarDayTexts) {
