@@ -13,11 +13,12 @@
 
 #include "calendar/ChnCalendarUse.h"
 #include "calendar/EraTable.h"
+#include "lunar/CalendarRange.h"
 
 namespace {
 
 constexpr int kFirstEraYear = -2069;
-constexpr int kLastEraYear = 1948;
+using lunar::kLastEraYear;
 
 // Fields of a row: start, years, years already run, dynasty, ruler, personal name, era.
 enum EraField { kStart = 1, kYearsAlreadyRun = 3, kDynasty = 4, kRuler = 5, kPersonalName = 6, kEra = 7 };

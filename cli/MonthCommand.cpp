@@ -13,6 +13,7 @@
 #include "cli/CalendarDateArgument.h"
 #include "cli/Subcommand.h"
 #include "cli/Terminal.h"
+#include "lunar/CalendarRange.h"
 #include "platform/Color.h"
 
 namespace chncal {
@@ -169,7 +170,7 @@ void WriteMonth(std::ostream& out, bool colour, int year, int month, int selecte
     const std::string constellation = cal.FConstellation;
     const std::string yearStemBranch = cal.FYearStemBranch;
     const std::string animal = cal.FAnimal + "年";
-    const std::string dateLine = (year < 1949 ? cal.FEraText : FormatYYYYMMDD(selected)) + " 农历" + lunarDate;
+    const std::string dateLine = (year < lunar::kFirstYearWithoutEra ? cal.FEraText : FormatYYYYMMDD(selected)) + " 农历" + lunarDate;
 
     writer.Cell(std::to_string(year) + "年" + std::to_string(month) + "月", kNoColor, kCellWidth * kWeekDays);
     writer.EndLine();

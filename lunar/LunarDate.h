@@ -3,6 +3,7 @@
 // -849..2100. The months come from the reference data in data/, packed into
 // LunarMonthTable.generated.cpp by tools/gen_lunar_months (layout in
 // LunarMonthTable.h). Safe to call from several threads.
+#include "lunar/CalendarRange.h"
 
 namespace lunar {
 
@@ -12,10 +13,6 @@ struct LunarDate {
     int day = 0;     // 1..30
     bool leap = false;
 };
-
-// First and last Gregorian year the lunar date succeeds for.
-constexpr int kFirstYear = -849;
-constexpr int kLastYear = 2100;
 
 // True and fills `out` for a valid date of the years -849..2100; otherwise false and
 // `out` is left untouched.

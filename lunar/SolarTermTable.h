@@ -10,10 +10,12 @@
 
 #include <cstdint>
 
+#include "lunar/CalendarRange.h"
+
 namespace lunar::solar_term_table {
 
-constexpr int kFirstYear = -849;
-constexpr int kLastYear = 2100;
+constexpr int kFirstYear = lunar::kFirstYear;
+constexpr int kLastYear = lunar::kLastYear;
 constexpr int kYearCount = kLastYear - kFirstYear + 1;
 constexpr int kTerms = 24;
 

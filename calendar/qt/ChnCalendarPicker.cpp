@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "calendar/ChnCalendarUse.h"
+#include "lunar/CalendarRange.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/DesignPixels.h"
 #include "platform/qt/Label.h"
@@ -141,7 +142,7 @@ void TChnCalendar::CreateUpDowns()
         return UpDown;
     };
     FMonthUpDown = Add({60, 10}, 0, 13, &TChnCalendar::MonthUpDownClick);
-    FYearUpDown = Add({220, 10}, 1, 2100, &TChnCalendar::YearUpDownClick);
+    FYearUpDown = Add({220, 10}, lunar::kFirstControlYear, lunar::kLastYear, &TChnCalendar::YearUpDownClick);
 }
 
 // FontDate starts from the control's own font (character set DEFAULT_CHARSET, colour

@@ -5,6 +5,7 @@
 
 #include "calendar/qt/ChnCalendarPicker.h"
 #include "calendar/ChnCalendarUse.h"
+#include "lunar/CalendarRange.h"
 #include "platform/qt/Label.h"
 #include "platform/qt/PopupMenu.h"
 #include "platform/qt/UpDown.h"
@@ -16,7 +17,7 @@ constexpr int kLastDayRecord = 37;        // 7 + 31 - 1: the highest record a da
 constexpr int kConstellationRecord = 40;
 constexpr int kYearStemBranchRecord = 41;
 constexpr int kAnimalRecord = 42;
-constexpr int kFirstYearWithoutEra = 1949;
+using lunar::kFirstYearWithoutEra;
 
 QString Q(const std::string& Text)
 {

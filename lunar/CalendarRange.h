@@ -1,0 +1,20 @@
+#pragma once
+// The years the program covers, named once.
+
+namespace lunar {
+
+// The Gregorian years of the lunar-month and solar-term tables: every lookup answers
+// for the days -0849-01-01 .. 2100-12-31 and for no others.
+constexpr int kFirstYear = -849;
+constexpr int kLastYear = 2100;
+
+// The calendar control's year field counts from year 1 (to kLastYear): its up-down
+// offers no year 0 and none before it.
+constexpr int kFirstControlYear = 1;
+
+// The historical eras end with 1948 (the 37th year of 民国); from 1949 on a day has no
+// era, and the date line shows the date itself.
+constexpr int kLastEraYear = 1948;
+constexpr int kFirstYearWithoutEra = kLastEraYear + 1;
+
+}  // namespace lunar
