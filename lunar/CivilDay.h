@@ -9,6 +9,9 @@
 // Day numbers count days since 1899-12-30 (day 0 of TDateTime; a Julian day number
 // less 2415019). Years are astronomical: 0 is 1 BC, -1 is 2 BC.
 //
+// Gregorian and Julian dates, and the historical reckoning that joins them at the
+// reform of 1582 (Calendar below).
+//
 // Range: every int year, month 1..12 and day 1..31 gives its day number; every day
 // number of kFirstDay..kLastDay (the days of the Gregorian years of int) gives its date.
 #include <cstdint>
@@ -142,6 +145,86 @@ constexpr Date NextDay(Date date, int monthLength) {
 }
 constexpr Date NextDay(Date date) { return NextDay(date, MonthLength(date.year, date.month)); }
 
+// How a day's (year, month, day) is written.
+enum class Calendar {
+    Gregorian,   // proleptic Gregorian for every year: the day numbers' own reckoning
+    Julian,      // Julian for every year
+    Historical,  // as history books write dates: Julian up to 1582-10-04, Gregorian from
+                 // 1582-10-15, the next day; the ten labels between were never used
+};
+
+constexpr Date kLastJulianDate{1582, 10, 4};
+constexpr Date kFirstGregorianDate{1582, 10, 15};
+constexpr std::int64_t kFirstGregorianDay = DaysFromCivil(1582, 10, 15);
+
+namespace detail {
+
+constexpr bool Before(Date a, Date b) {
+    if (a.year != b.year) return a.year < b.year;
+    return a.month != b.month ? a.month < b.month : a.day < b.day;
+}
+
+// The calendar whose rules write (year, month, ...): the historical reckoning takes
+// October 1582 by its Gregorian end, so the month's last label is 31.
+constexpr Calendar RulesOf(Calendar calendar, int year, int month) {
+    if (calendar != Calendar::Historical) return calendar;
+    return Before({year, month, 1}, {1582, 10, 1}) ? Calendar::Julian : Calendar::Gregorian;
+}
+
+}  // namespace detail
+
+// True for 1582-10-05 .. 1582-10-14, the labels the historical reckoning skips.
+constexpr bool IsReformGap(Date date) {
+    return detail::Before(kLastJulianDate, date) && detail::Before(date, kFirstGregorianDate);
+}
+
+// The last day (label) of a month: 31 for October 1582 in the historical reckoning too.
+constexpr int LastDayOfMonth(Calendar calendar, int year, int month) {
+    return detail::RulesOf(calendar, year, month) == Calendar::Julian ? JulianMonthLength(year, month)
+                                                                     : MonthLength(year, month);
+}
+
+constexpr bool IsDate(Calendar calendar, Date date) {
+    const bool labelled = date.day >= 1 && date.day <= LastDayOfMonth(calendar, date.year, date.month);
+    return labelled && !(calendar == Calendar::Historical && IsReformGap(date));
+}
+
+// The day number of a date of `calendar` (IsDate).
+constexpr std::int64_t DaysFromDate(Calendar calendar, Date date) {
+    const bool julian = calendar == Calendar::Julian ||
+                        (calendar == Calendar::Historical && detail::Before(date, kFirstGregorianDate));
+    return julian ? DaysFromJulian(date.year, date.month, date.day) : DaysFromCivil(date.year, date.month, date.day);
+}
+
+// True when `calendar` writes day number `days` as a Julian date.
+constexpr bool WritesJulian(Calendar calendar, std::int64_t days) {
+    return calendar == Calendar::Julian || (calendar == Calendar::Historical && days < kFirstGregorianDay);
+}
+
+// The date of day number `days` (kFirstDay..kLastDay) in `calendar`.
+constexpr Date DateFromDays(Calendar calendar, std::int64_t days) {
+    return WritesJulian(calendar, days) ? JulianFromDays(days) : CivilFromDays(days);
+}
+
+constexpr Date NextDay(Calendar calendar, Date date) {
+    if (calendar == Calendar::Historical && date == kLastJulianDate) return kFirstGregorianDate;
+    return NextDay(date, LastDayOfMonth(calendar, date.year, date.month));
+}
+
+// A month as a calendar page lays it out: `length` days with the consecutive day
+// numbers first .. first + length - 1 (so weekdays run on); the labels are those of
+// DateFromDays. In the historical reckoning October 1582 has 21 days, 1-4 and 15-31.
+struct MonthDays {
+    std::int64_t first = 0;
+    int length = 0;
+};
+
+constexpr MonthDays DaysOfMonth(Calendar calendar, int year, int month) {
+    const std::int64_t first = DaysFromDate(calendar, {year, month, 1});
+    const std::int64_t last = DaysFromDate(calendar, {year, month, LastDayOfMonth(calendar, year, month)});
+    return {first, static_cast<int>(last - first + 1)};
+}
+
 static_assert(DaysFromCivil(1899, 12, 30) == 0);
 static_assert(DaysFromCivil(2000, 1, 1) == 36526);
 static_assert(DaysFromCivil(1900, 3, 1) == 61);
@@ -156,6 +239,10 @@ static_assert(JulianFromDays(DaysFromJulian(-1, 2, 29)) == Date{-1, 3, 1} &&
 static_assert(DayOfYear(2024, 3, 1) == 60 && DayOfYear(2023, 12, 31) == 364 && DayOfYear(2023, 2, 28) == 58 &&
               FromDayOfYear(2024, 365) == Date{2024, 12, 31} && FromDayOfYear(2023, 59) == Date{2023, 3, 1} &&
               FromDayOfYear(2024, 59) == Date{2024, 2, 29} && FromDayOfYear(2023, 31) == Date{2023, 2, 1});
+static_assert(DaysOfMonth(Calendar::Historical, 1582, 10).length == 21 &&
+              DaysOfMonth(Calendar::Historical, 1582, 9).length == 30 &&
+              DaysOfMonth(Calendar::Historical, 1500, 2).length == 29 &&
+              DaysOfMonth(Calendar::Gregorian, 1500, 2).length == 28);
 static_assert(MonthLength(2024, 2) == 29 && MonthLength(1900, 2) == 28 && MonthLength(2023, 8) == 31 &&
               MonthLength(2023, 9) == 30 && MonthLength(2023, 12) == 31 && MonthLength(2023, 11) == 30 &&
               JulianMonthLength(1900, 2) == 29);
