@@ -3,21 +3,35 @@
 #include <algorithm>
 
 #include "cli/DateArgument.h"
-#include "lunar/LunarDate.h"
+#include "lunar/CalendarRange.h"
 
 namespace chncal {
 
 namespace {
 
-// The date of a parsed argument `text`, when its year is one the calendar covers
-// (`range` names them in the argument's form).
-bool ToCalendarDate(const DateArgument& parsed, std::string_view text, std::string_view range, TDateTime& date,
+const TDateTime kFirstCalendarDay = static_cast<TDateTime>(lunar::civil::DaysFromCivil(lunar::kFirstYear, 1, 1));
+const TDateTime kLastCalendarDay = static_cast<TDateTime>(lunar::civil::DaysFromCivil(lunar::kLastYear, 12, 31));
+
+// The days the calendar covers, as this run writes them: "-0849-01-01..2100-12-31",
+// or for months, where the first day is a 1st, "-0849-01..2100-12".
+std::string RangeText(bool months) {
+    std::string first = FormatDay(kFirstCalendarDay), last = FormatDay(kLastCalendarDay);
+    if (months && DateOf(kFirstCalendarDay).day == 1) {
+        first.resize(first.size() - 3);
+        last.resize(last.size() - 3);
+    }
+    return first + ".." + last;
+}
+
+// The date of a parsed argument `text`, when the calendar covers it.
+bool ToCalendarDate(const DateArgument& parsed, std::string_view text, bool month, TDateTime& date,
                     std::string& error) {
-    if (parsed.year < lunar::kFirstYear || parsed.year > lunar::kLastYear) {
-        error = std::string(text) + " is outside " + std::string(range);
+    const TDateTime day = DayOf(parsed);
+    if (!IsCalendarDay(day)) {
+        error = std::string(text) + " is outside " + RangeText(month);
         return false;
     }
-    date = EncodeDate(parsed.year, parsed.month, parsed.day);
+    date = day;
     return true;
 }
 
@@ -30,10 +44,11 @@ bool LooksLikeAMonth(std::string_view text) {
 
 }  // namespace
 
+bool IsCalendarDay(TDateTime day) { return day >= kFirstCalendarDay && day <= kLastCalendarDay; }
+
 bool ParseCalendarDate(std::string_view text, TDateTime& date, std::string& error) {
     DateArgument parsed;
-    return ParseDateArgument(text, parsed, error) &&
-           ToCalendarDate(parsed, text, "-0849-01-01..2100-12-31", date, error);
+    return ParseDateArgument(text, parsed, error) && ToCalendarDate(parsed, text, false, date, error);
 }
 
 bool ParseCalendarMonth(std::string_view text, TDateTime& date, std::string& error) {
@@ -43,7 +58,7 @@ bool ParseCalendarMonth(std::string_view text, TDateTime& date, std::string& err
         error = "\"" + std::string(text) + "\" is not a month of the form YYYY-MM (2024-02, -0849-03)";
         return false;
     }
-    return ToCalendarDate(parsed, text, "-0849-01..2100-12", date, error);
+    return ToCalendarDate(parsed, text, true, date, error);
 }
 
 }  // namespace chncal

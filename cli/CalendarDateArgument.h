@@ -8,8 +8,12 @@
 
 namespace chncal {
 
-// True and the date for a YYYY-MM-DD of -0849-01-01..2100-12-31; otherwise false
-// and `error` says why in one line.
+// True for a day of -0849-01-01..2100-12-31 (proleptic Gregorian), the days the
+// calendar covers.
+bool IsCalendarDay(TDateTime day);
+
+// True and the date for a YYYY-MM-DD of -0849-01-01..2100-12-31 (written in this
+// run's calendar); otherwise false and `error` says why in one line.
 bool ParseCalendarDate(std::string_view text, TDateTime& date, std::string& error);
 
 // True and the date for YYYY-MM (its first day) or YYYY-MM-DD in the years the

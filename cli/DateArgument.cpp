@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/DateRoutines.h"
+#include "cli/GlobalOptions.h"
 
 namespace chncal {
 
@@ -40,12 +40,30 @@ bool ParseDateArgument(std::string_view text, DateArgument& out, std::string& er
         return false;
     }
     if (negative) date.year = -date.year;
-    if (!IsValidDate(date.year, date.month, date.day)) {
+    const lunar::civil::Calendar calendar = Options().calendar;
+    if (calendar == lunar::civil::Calendar::Historical && lunar::civil::IsReformGap(date)) {
+        error = std::string(text) + " is no day of the calendar: 1582-10-04 (Julian) was followed by 1582-10-15";
+        return false;
+    }
+    if (!lunar::civil::IsDate(calendar, date)) {
         error = std::string(text) + " is no day of the calendar";
         return false;
     }
     out = date;
     return true;
+}
+
+TDateTime DayOf(const DateArgument& date) {
+    return static_cast<TDateTime>(lunar::civil::DaysFromDate(Options().calendar, date));
+}
+
+DateArgument DateOf(TDateTime day) {
+    return lunar::civil::DateFromDays(Options().calendar, static_cast<std::int64_t>(day));
+}
+
+std::string FormatDay(TDateTime day) {
+    const DateArgument date = DateOf(day);
+    return FormatYYYYMMDD(date.year, date.month, date.day);
 }
 
 }  // namespace chncal

@@ -1,11 +1,14 @@
 #pragma once
 // A date on the command line, written as in the reference data: YYYY-MM-DD with at
 // least four year digits and a leading '-' for years before 1 (astronomical years:
-// 0000 is 1 BC), proleptic Gregorian. 2024-02-10, 0012-12-30, -0849-03-01.
+// 0000 is 1 BC). 2024-02-10, 0012-12-30, -0849-03-01. Proleptic Gregorian, or with
+// the global option --julian Julian before 1582-10-15 (Options().calendar): dates
+// are read and written so, while the day numbers (TDateTime) stay what they are.
 #include <string>
 #include <string_view>
 
 #include "lunar/CivilDay.h"
+#include "platform/DateRoutines.h"
 
 namespace chncal {
 
@@ -14,5 +17,10 @@ using DateArgument = lunar::civil::Date;
 // True and `out` for a well-formed, existing date; otherwise false and `error` says
 // why in one line (`out` untouched).
 bool ParseDateArgument(std::string_view text, DateArgument& out, std::string& error);
+
+// A date of this run's calendar and its day, both ways; and the day as written.
+TDateTime DayOf(const DateArgument& date);
+DateArgument DateOf(TDateTime day);
+std::string FormatDay(TDateTime day);
 
 }  // namespace chncal

@@ -5,6 +5,7 @@
 
 #include "cli/CalendarDateArgument.h"
 #include "cli/DateArgument.h"
+#include "cli/GlobalOptions.h"
 #include "cli/OutputBuffer.h"
 #include "cli/Subcommand.h"
 #include "lunar/CivilDay.h"
@@ -22,7 +23,8 @@ constexpr std::string_view kName = "days";
 constexpr std::string_view kHelp =
     "Usage: chncal days FROM TO\n"
     "One line per day from FROM to TO inclusive, six fields separated by tabs (UTF-8):\n"
-    "  date         the Gregorian date, YYYY-MM-DD (proleptic Gregorian, astronomical years: -0849-03-01)\n"
+    "  date         the Gregorian date, YYYY-MM-DD (proleptic Gregorian, astronomical years: -0849-03-01;\n"
+    "               Julian before 1582-10-15 with chncal --julian)\n"
     "  lunar_year   the lunar year: the Gregorian year in which its month 1 day 1 falls\n"
     "               (the reform years 13, 16 and 19 keep their numbers though they began in December)\n"
     "  lunar_month  1..12; a leap month has the number of the month before it\n"
@@ -37,10 +39,11 @@ char* WriteNumber(char* out, int value) { return std::to_chars(out, out + 11, va
 // "date  lunar_year  lunar_month  lunar_day  leap  term"
 constexpr std::size_t kMaxLineBytes = kYYYYMMDDMaxChars + 48;
 
-void WriteDayLine(OutputBuffer& output, const DateArgument& date) {
+// The line of the day `date` (Gregorian), written as `label` (a date of this run's calendar).
+void WriteDayLine(OutputBuffer& output, const lunar::civil::Date& date, const DateArgument& label) {
     lunar::LunarDate lunarDate;
     lunar::GregorianToLunar(date.year, date.month, date.day, lunarDate);  // the range is checked
-    char* out = WriteYYYYMMDD(output.Reserve(kMaxLineBytes), date.year, date.month, date.day);
+    char* out = WriteYYYYMMDD(output.Reserve(kMaxLineBytes), label.year, label.month, label.day);
     *out++ = '\t';
     out = WriteNumber(out, lunarDate.year);
     *out++ = '\t';
@@ -71,10 +74,15 @@ int RunDays(Arguments arguments) {
     if (to < from)
         return ReportBadInput(kName, "FROM " + std::string(arguments[0]) + " is after TO " + std::string(arguments[1]));
 
-    DateArgument date;
-    DecodeDate(from, date.year, date.month, date.day);
+    const lunar::civil::Calendar calendar = Options().calendar;
+    lunar::civil::Date date = lunar::civil::CivilFromDays(static_cast<std::int64_t>(from));
+    DateArgument label = DateOf(from);
     static OutputBuffer output;  // 64 KB: static rather than on the stack
-    for (TDateTime day = from; day <= to; ++day, date = lunar::civil::NextDay(date)) WriteDayLine(output, date);
+    for (TDateTime day = from; day <= to; ++day) {
+        WriteDayLine(output, date, label);
+        date = lunar::civil::NextDay(date);
+        label = lunar::civil::NextDay(calendar, label);
+    }
     return output.Finish();
 }
 

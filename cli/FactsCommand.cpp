@@ -8,6 +8,7 @@
 
 #include "calendar/ChnCalendarUse.h"
 #include "cli/CalendarDateArgument.h"
+#include "cli/DateArgument.h"
 #include "cli/Subcommand.h"
 
 namespace chncal {
@@ -19,7 +20,8 @@ constexpr std::string_view kName = "facts";
 constexpr std::string_view kHelp =
     "Usage: chncal facts DATE\n"
     "Every Chinese fact of DATE, one line each: key, a tab, the value (UTF-8), in this order:\n"
-    "  date           the date, YYYY-MM-DD (proleptic Gregorian, astronomical years: -0849-03-01)\n"
+    "  date           the date, YYYY-MM-DD (proleptic Gregorian, astronomical years: -0849-03-01;\n"
+    "                 Julian before 1582-10-15 with chncal --julian)\n"
     "  weekday        星期日 .. 星期六\n"
     "  lunar_year     the lunar year: the Gregorian year in which its month 1 day 1 falls\n"
     "  lunar_month    正月 .. 腊月; 闰 and the month's name in a leap month (闰四)\n"
@@ -47,7 +49,7 @@ std::vector<std::pair<const char*, std::string>> FactsOf(TDateTime date) {
     bool leap = false;
     GetLunarDate(date, lunarYear, lunarMonth, lunarDay, leap);
     return {
-        {"date", FormatYYYYMMDD(date)},
+        {"date", FormatDay(date)},
         {"weekday", kWeekdayNames[DayOfWeek(date) - 1]},
         {"lunar_year", cal.FLunarYearText},
         {"lunar_month", cal.FLunarMonthText},

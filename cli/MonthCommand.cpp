@@ -11,6 +11,8 @@
 #include "calendar/ChnCalendarUse.h"
 #include "calendar/DayCellText.h"
 #include "cli/CalendarDateArgument.h"
+#include "cli/DateArgument.h"
+#include "cli/GlobalOptions.h"
 #include "cli/Subcommand.h"
 #include "cli/Terminal.h"
 #include "lunar/CalendarRange.h"
@@ -29,7 +31,8 @@ constexpr std::string_view kHelp =
     "a Gregorian festival, a solar term or a lunar festival. Then the selected day's\n"
     "constellation, the year's stems and branches and animal, and the selected-date line\n"
     "(the era instead of the date before 1949). The selected day is DD, else the 1st.\n"
-    "Proleptic Gregorian, astronomical years -0849..2100. Colour only on a terminal.\n"
+    "Proleptic Gregorian (Julian before 1582-10-15 with chncal --julian), astronomical\n"
+    "years -0849..2100. Colour only on a terminal.\n"
     "Example: chncal month 2024-02\n";
 
 constexpr int kCellWidth = 8;  // display columns per day: three Chinese characters and a gap
@@ -138,13 +141,16 @@ struct DayCell {
 
 bool IsWeekend(int column) { return column == 0 || column == kWeekDays - 1; }
 
+// The month's days as this run writes dates: with --julian October 1582 has 1-4 and
+// 15-31, weekdays running on. A day the calendar does not cover has no lower line.
 void WriteWeeks(MonthWriter& writer, int year, int month, int selectedDay, TChnCal& cal) {
-    const int firstColumn = DayOfWeek(EncodeDate(year, month, 1)) - 1;
-    const int days = DaysInAMonth(year, month);
+    const lunar::civil::MonthDays days = lunar::civil::DaysOfMonth(Options().calendar, year, month);
+    const int firstColumn = DayOfWeek(static_cast<TDateTime>(days.first)) - 1;
     std::vector<DayCell> cells(firstColumn);
-    for (int day = 1; day <= days; ++day) {
-        cal.SetDate(EncodeDate(year, month, day));
-        cells.push_back({day, DayCellText(cal)});
+    for (std::int64_t day = days.first; day < days.first + days.length; ++day) {
+        const auto date = static_cast<TDateTime>(day);
+        cal.SetDate(date);
+        cells.push_back({DateOf(date).day, IsCalendarDay(date) ? DayCellText(cal) : TDayCellText{}});
     }
     for (std::size_t weekStart = 0; weekStart < cells.size(); weekStart += kWeekDays) {
         for (int column = 0; column < kWeekDays && weekStart + column < cells.size(); ++column) {
@@ -161,9 +167,9 @@ void WriteWeeks(MonthWriter& writer, int year, int month, int selectedDay, TChnC
     }
 }
 
-void WriteMonth(std::ostream& out, bool colour, int year, int month, int selectedDay) {
+void WriteMonth(std::ostream& out, bool colour, TDateTime selected) {
     MonthWriter writer(out, colour);
-    const TDateTime selected = EncodeDate(year, month, selectedDay);
+    const auto [year, month, selectedDay] = DateOf(selected);
     TChnCal cal;
     cal.SetDate(selected);
     const std::string lunarDate = cal.FLunarMonthText + cal.FLunarDayText;
@@ -198,10 +204,8 @@ int RunMonth(Arguments arguments) {
     TDateTime date = 0;
     std::string error;
     if (!ParseCalendarMonth(arguments[0], date, error)) return ReportBadInput(kName, error);
-    int year = 0, month = 0, day = 0;
-    DecodeDate(date, year, month, day);
     std::ostringstream text;
-    WriteMonth(text, StandardOutputIsTerminal(), year, month, day);
+    WriteMonth(text, StandardOutputIsTerminal(), date);
     return WriteOutput(text.str());
 }
 

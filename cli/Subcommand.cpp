@@ -19,6 +19,13 @@ bool AsksForHelp(Arguments arguments) {
                        [](std::string_view word) { return word == "--help" || word == "-h"; });
 }
 
+std::string HelpRow(std::string_view usage, std::string_view summary) {
+    std::string row = "  ";
+    row.append(usage);
+    row.resize(std::max<std::size_t>(row.size() + 2, 22), ' ');
+    return row.append(summary).append("\n");
+}
+
 int WriteOutput(std::string_view text) {
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (std::fflush(stdout) == 0 && written) return kExitOk;

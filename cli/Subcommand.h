@@ -2,6 +2,7 @@
 // What every chncal subcommand shares: how it is called, and how it reports bad input.
 // The subcommands themselves are listed in main.cpp.
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace chncal {
@@ -25,6 +26,9 @@ int ReportBadInput(std::string_view subcommand, std::string_view message);
 
 // True when the arguments ask for the subcommand's help (--help or -h).
 bool AsksForHelp(Arguments arguments);
+
+// One row of `chncal --help`: "  usage   summary", the summaries in one column.
+std::string HelpRow(std::string_view usage, std::string_view summary);
 
 // Writes `text` to stdout and flushes; kExitOk, or kExitWriteFailed (with a line on
 // stderr) when stdout cannot take it.

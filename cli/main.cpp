@@ -5,11 +5,11 @@
 // bad input with ReportBadInput (one line on stderr, exit status 2, nothing on
 // stdout); then declare the function and add its row to kSubcommands below, one line
 // each. `chncal --help` lists the rows in table order.
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/GlobalOptions.h"
 #include "cli/Subcommand.h"
 
 namespace chncal {
@@ -28,16 +28,13 @@ constexpr Subcommand kSubcommands[] = {
 
 int PrintHelp() {
     std::string text =
-        "Usage: chncal SUBCOMMAND [ARGUMENTS]\n"
+        "Usage: chncal [OPTIONS] SUBCOMMAND [ARGUMENTS]\n"
         "The Chinese calendar for the Gregorian years -849..2100 (proleptic Gregorian dates,\n"
         "astronomical years, Beijing time). Dates are written YYYY-MM-DD: 2024-02-10, -0849-03-01.\n"
         "\n"
         "Subcommands:\n";
-    for (const Subcommand& subcommand : kSubcommands) {
-        std::string usage(subcommand.usage);
-        usage.resize(std::max<std::size_t>(usage.size() + 2, 20), ' ');
-        text.append("  ").append(usage).append(subcommand.summary).append("\n");
-    }
+    for (const Subcommand& subcommand : kSubcommands) text.append(HelpRow(subcommand.usage, subcommand.summary));
+    text.append("\nOptions, before the subcommand:\n").append(GlobalOptionsHelp());
     text.append("\nRun 'chncal SUBCOMMAND --help' for the details of one.\n");
     return WriteOutput(text);
 }
@@ -48,10 +45,15 @@ int PrintHelp() {
 
 int main(int argc, char** argv) {
     using namespace chncal;
-    const std::vector<std::string_view> words(argv + (argc > 0 ? 1 : argc), argv + argc);
+    const std::vector<std::string_view> allWords(argv + (argc > 0 ? 1 : argc), argv + argc);
+    Arguments words(allWords);
+    GlobalOptions options;
+    std::string error;
+    if (!TakeGlobalOptions(words, options, error)) return ReportBadInput("", error);
+    SetOptions(options);
     if (words.empty()) return ReportBadInput("", "missing subcommand (chncal --help lists them)");
     if (words.front() == "--help" || words.front() == "-h") return PrintHelp();
     for (const Subcommand& subcommand : kSubcommands)
-        if (words.front() == subcommand.name) return subcommand.run(Arguments(words).subspan(1));
+        if (words.front() == subcommand.name) return subcommand.run(words.subspan(1));
     return ReportBadInput("", "unknown subcommand \"" + std::string(words.front()) + "\" (chncal --help lists them)");
 }

@@ -1,0 +1,54 @@
+#include "cli/GlobalOptions.h"
+
+#include <algorithm>
+
+namespace chncal {
+
+namespace {
+
+struct GlobalOption {
+    std::string_view name;   // "--julian"
+    std::string_view value;  // the value's name in the help ("FILE"), empty for a switch
+    std::string_view help;   // one line
+    void (*apply)(GlobalOptions&, std::string_view value);
+};
+
+constexpr GlobalOption kGlobalOptions[] = {
+    {"--julian", "", "dates before 1582-10-15 in the Julian calendar, as history books write them",
+     [](GlobalOptions& options, std::string_view) { options.calendar = lunar::civil::Calendar::Historical; }},
+};
+
+GlobalOptions currentOptions;
+
+}  // namespace
+
+bool TakeGlobalOptions(Arguments& words, GlobalOptions& options, std::string& error) {
+    while (!words.empty()) {
+        const auto option = std::find_if(std::begin(kGlobalOptions), std::end(kGlobalOptions),
+                                         [&](const GlobalOption& o) { return o.name == words.front(); });
+        if (option == std::end(kGlobalOptions)) return true;
+        const std::size_t taken = option->value.empty() ? 1 : 2;
+        if (words.size() < taken) {
+            error = std::string(option->name) + " needs " + std::string(option->value);
+            return false;
+        }
+        option->apply(options, taken == 2 ? words[1] : std::string_view{});
+        words = words.subspan(taken);
+    }
+    return true;
+}
+
+std::string GlobalOptionsHelp() {
+    std::string text;
+    for (const GlobalOption& option : kGlobalOptions) {
+        std::string usage(option.name);
+        if (!option.value.empty()) usage.append(" ").append(option.value);
+        text.append(HelpRow(usage, option.help));
+    }
+    return text;
+}
+
+const GlobalOptions& Options() { return currentOptions; }
+void SetOptions(const GlobalOptions& options) { currentOptions = options; }
+
+}  // namespace chncal
