@@ -1,5 +1,6 @@
 #include "calendar/HolidayNotices.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -56,6 +57,18 @@ bool SplitFields(std::string_view line, std::string_view* fields, std::size_t co
     }
 }
 
+// A field as the message quotes it: control bytes as '?', at most 40 bytes, so an
+// error line stays one harmless line on a terminal.
+std::string Quoted(std::string_view field) {
+    constexpr std::size_t kMaxQuoted = 40;
+    std::size_t cut = std::min(field.size(), kMaxQuoted);
+    while (cut < field.size() && cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80) --cut;
+    std::string text(field.substr(0, cut));
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return "\"" + text + (field.size() > kMaxQuoted ? "...\"" : "\"");
+}
+
 std::string DateText(const Date& date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
@@ -67,21 +80,23 @@ std::string ParseLine(std::string_view line, NoticeLine& out) {
     std::string_view fields[4];
     if (!SplitFields(line, fields, 4)) return "expected 4 tab-separated fields: date, kind, festival, notice_year";
     if (!ParseDate(fields[0], out.date))
-        return "bad date \"" + std::string(fields[0]) + "\" (YYYY-MM-DD, an existing date from year 1000)";
+        return "bad date " + Quoted(fields[0]) + " (YYYY-MM-DD, an existing date from year 1000)";
     out.dayNumber = lunar::civil::DayNumber(out.date.year, out.date.month, out.date.day);
     if (fields[1] == kOff) {
         out.kind = DayKind::Off;
     } else if (fields[1] == kMakeUpWork) {
         out.kind = DayKind::MakeUpWork;
-        const int weekday = WeekdayOfDayNumber(out.dayNumber);
+        const int weekday = lunar::civil::WeekdayOfDayNumber(out.dayNumber);
         if (weekday != 0 && weekday != 6) return "班 on a weekday (" + DateText(out.date) + "): a make-up working day is a Saturday or Sunday";
     } else {
-        return "kind must be 休 or 班, not \"" + std::string(fields[1]) + "\"";
+        return "kind must be 休 or 班, not " + Quoted(fields[1]);
     }
-    if (fields[2].empty() || !IsPrintableUtf8(fields[2])) return "the festival must be a name in UTF-8 text";
+    if (fields[2].empty() || fields[2].size() > kMaxFestivalBytes || !IsPrintableUtf8(fields[2]))
+        return "the festival must be a name of printable UTF-8 text, at most " + std::to_string(kMaxFestivalBytes) +
+               " bytes";
     out.festival = std::string(fields[2]);
     out.noticeYear = FixedDigits(fields[3], 4);
-    if (out.noticeYear < kFirstNoticeFileYear) return "bad notice year \"" + std::string(fields[3]) + "\" (four digits)";
+    if (out.noticeYear < kFirstNoticeFileYear) return "bad notice year " + Quoted(fields[3]) + " (four digits)";
     const bool lateDecemberBefore = out.date.year == out.noticeYear - 1 && out.date.month == 12 &&
                                     out.date.day >= kFirstDecemberDayOfNextNotice;
     if (out.date.year != out.noticeYear && !lateDecemberBefore)

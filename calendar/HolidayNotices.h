@@ -22,6 +22,9 @@ constexpr int kFirstDecemberDayOfNextNotice = 25;
 constexpr int kFirstNoticeFileYear = 1000;
 constexpr int kLastNoticeFileYear = 9999;
 
+// Festival names are short (抗战胜利纪念日 is 21 bytes); a longer one is refused.
+constexpr std::size_t kMaxFestivalBytes = 64;
+
 struct NoticeLine {
     Date date;
     int dayNumber = 0;  // days since 1899-12-30
@@ -34,16 +37,10 @@ struct NoticeLine {
 // The lines of a schedule text, in text order. False when a line is malformed:
 // `error` is "line N: reason" and `lines` is left as it was. Checked: four
 // tab-separated fields; a date YYYY-MM-DD that exists; kind 休 or 班; a 班 on a
-// Saturday or Sunday; a festival of UTF-8 text; a notice year of four digits that the
+// Saturday or Sunday; a festival of printable UTF-8 text up to kMaxFestivalBytes; a notice year of four digits that the
 // date belongs to (see kFirstDecemberDayOfNextNotice); no date listed twice. Blank
 // lines, lines starting with '#', the header line, a byte-order mark and CR LF line
 // ends are accepted.
 bool ParseNoticeLines(std::string_view text, std::vector<NoticeLine>& lines, std::string& error);
-
-// 0 Sunday .. 6 Saturday of a day number.
-constexpr int WeekdayOfDayNumber(long long dayNumber) {
-    return static_cast<int>(((dayNumber % 7) + 13) % 7);  // day 0, 1899-12-30, is a Saturday
-}
-static_assert(WeekdayOfDayNumber(0) == 6 && WeekdayOfDayNumber(1) == 0 && WeekdayOfDayNumber(-1) == 5);
 
 }  // namespace holidays

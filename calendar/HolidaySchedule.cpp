@@ -26,7 +26,7 @@ constexpr int kFestivalShift = 4;
 constexpr std::size_t kMaxFestivals = 0xFFF + 1;
 
 constexpr bool IsWeekdayWorking(std::int64_t serialDay) {
-    const int weekday = WeekdayOfDayNumber(serialDay);
+    const int weekday = lunar::civil::WeekdayOfDayNumber(serialDay);
     return weekday != 0 && weekday != 6;
 }
 

@@ -230,6 +230,7 @@ TEST(HolidaySchedule, AFileReplacesTheNoticesOfItsYearsOnly) {
 }
 
 TEST(HolidaySchedule, RefusesAMalformedFileAndKeepsWhatItHad) {
+    const char* kBadFestival = "line 1: the festival must be a name of printable UTF-8 text, at most 64 bytes";
     struct Case {
         const char* text;
         const char* error;
@@ -245,8 +246,16 @@ TEST(HolidaySchedule, RefusesAMalformedFileAndKeepsWhatItHad) {
         {"2028-01-01\t假\t元旦\t2028\n", "line 1: kind must be 休 or 班, not \"假\""},
         {"2028-01-03\t班\t元旦\t2028\n",
          "line 1: 班 on a weekday (2028-01-03): a make-up working day is a Saturday or Sunday"},
-        {"2028-01-01\t休\t\t2028\n", "line 1: the festival must be a name in UTF-8 text"},
-        {"2028-01-01\t休\t\xff\xfe\t2028\n", "line 1: the festival must be a name in UTF-8 text"},
+        {"2028-01-01\t休\t\t2028\n", kBadFestival},
+        {"2028-01-01\t休\t\xff\xfe\t2028\n", kBadFestival},
+        {"2028-01-01\t休\t\x1b[2J\t2028\n", kBadFestival},
+        {"2028-01-01\t休\t春节春节春节春节春节春节春节春节春节春节春节春节春节春节春节春节春节春节春节春节春节春节\t2028\n",
+         kBadFestival},
+        // Quoted fields lose their control bytes and are cut at a character's start.
+        {"2028-01-01\x1b]0;x\x07\t休\t元旦\t2028\n",
+         "line 1: bad date \"2028-01-01?]0;x?\" (YYYY-MM-DD, an existing date from year 1000)"},
+        {"2028-01-01\t休假休假休假休假休假休假休假休假休假休假\t元旦\t2028\n",
+         "line 1: kind must be 休 or 班, not \"休假休假休假休假休假休假休...\""},
         {"2028-01-01\t休\t元旦\t28\n", "line 1: bad notice year \"28\" (four digits)"},
         {"2028-01-01\t休\t元旦\t2029\n",
          "line 1: 2028-01-01 is not in the notice year 2029 (nor in the last week of the December before)"},
