@@ -12,6 +12,7 @@
 #include "calendar/DayCellText.h"
 #include "calendar/MonthModel.h"
 #include "cli/CalendarDateArgument.h"
+#include "cli/HolidaysOption.h"
 #include "cli/Subcommand.h"
 #include "cli/Terminal.h"
 #include "platform/Color.h"
@@ -29,6 +30,7 @@ constexpr std::string_view kHelp =
     "a Gregorian festival, a solar term or a lunar festival. Then the selected day's\n"
     "constellation, the year's stems and branches and animal, and the selected-date line\n"
     "(the era instead of the date before 1949). The selected day is DD, else the 1st.\n"
+    "An official day off has 休 after its number, a make-up working day 班.\n"
     "Proleptic Gregorian, astronomical years -0849..2100. Colour only on a terminal.\n"
     "Example: chncal month 2024-02\n";
 
@@ -134,14 +136,16 @@ private:
 bool IsWeekend(int column) { return column == 0 || column == kWeekDays - 1; }
 
 // The weeks holding the month's days, Sunday first: cells before the 1st are blank,
-// cells after the month's last day are left out.
+// cells after the month's last day are left out. An official day off has 休 after its
+// number, a make-up working day 班.
 void WriteWeeks(MonthWriter& writer, const month_model::Month& month) {
     const int first = month.FirstInMonthCell(), last = month.LastInMonthCell();
     for (int weekStart = first - first % kWeekDays; weekStart <= last; weekStart += kWeekDays) {
         const int weekEnd = std::min(weekStart + kWeekDays - 1, last);
         for (int index = weekStart; index <= weekEnd; ++index) {
             const month_model::MonthCell& cell = month.cells[static_cast<std::size_t>(index)];
-            const std::string number = cell.inMonth ? std::to_string(cell.date.day) : "";
+            const std::string_view mark = holidays::KindText(Schedule().StatusOfSerialDay(cell.dayNumber).kind);
+            const std::string number = cell.inMonth ? std::to_string(cell.date.day).append(mark) : "";
             writer.Cell(number, IsWeekend(index - weekStart) ? kWeekendColor : kNoColor, kCellWidth, cell.selected);
         }
         writer.EndLine();
