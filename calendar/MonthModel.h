@@ -6,31 +6,38 @@
 // month its title facts. TChnCalendar, ChineseCalendarWidget and `chncal month` all
 // take their cells from here, so the lower line and the date line exist once.
 //
-// Dates are proleptic Gregorian with astronomical years. A cell whose date lies
-// outside the calendar's years (-849..2100) keeps its date and day number but has no
-// lunar facts (Covered false, lower line empty).
+// Dates are proleptic Gregorian with astronomical years, or in the request's calendar:
+// in the historical reckoning months before October 1582 are Julian months, and
+// October 1582 runs 1-4, 15-31; the day numbers run on either way. A cell whose day
+// lies outside the calendar's days (-0849-01-01..2100-12-31, proleptic Gregorian)
+// keeps its date and day number but has no lunar facts (Covered false, lower line empty).
 #include <array>
 #include <string>
 
 #include "calendar/DayCellText.h"
+#include "lunar/CivilDay.h"
+
+namespace holidays { class HolidaySchedule; }
 
 namespace month_model {
 
 enum class WeekStart { Sunday, Monday };
 
-struct CivilDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
+// An official day off (休) or a make-up working day (班) of the State Council's schedule.
+enum class OffDayMark { None, DayOff, WorkDay };
+
+using CivilDate = lunar::civil::Date;
 
 struct MonthRequest {
     int year = 0;
     int month = 0;
-    int selectedDay = 1;  // clamped to the month's length
+    int selectedDay = 1;  // clamped to the month's days (a day of the 1582 gap to the 15th)
     WeekStart weekStart = WeekStart::Sunday;
     CivilDate today;      // marks the cell of this date, if the grid shows it
+    // Official days off and make-up working days to mark; none when null.
+    const holidays::HolidaySchedule* schedule = nullptr;
+    // How dates are written: year, month, selectedDay, today and the cells' dates.
+    lunar::civil::Calendar calendar = lunar::civil::Calendar::Gregorian;
 };
 
 struct MonthCell {
@@ -45,6 +52,8 @@ struct MonthCell {
     std::string lunarMonthText;  // 冬月, 闰六; empty when not covered
     std::string lunarDayText;    // 初一 .. 三十
     TDayCellText lower;          // the lower line and its kind
+    OffDayMark offMark = OffDayMark::None;
+    std::string offFestival;     // the festival a 休 or 班 day belongs to (春节)
 };
 
 constexpr int kRows = 6;
@@ -83,6 +92,10 @@ struct Month {
 // The month of `request`. The request's year must be a date year the date routines
 // take; months of the years the calendar does not cover come without lunar facts.
 Month BuildMonth(const MonthRequest& request);
+
+// The line under a month that names a date: before 1949 its era text, from 1949 on
+// its YYYY-MM-DD, then " 农历" and the lunar date (2009-09-04 农历七月十六).
+std::string DateLine(const CivilDate& date, const std::string& eraText, const std::string& lunarDate);
 
 // Column (0..6) of a weekday (0 Sunday .. 6 Saturday) under a week start.
 constexpr int ColumnOfWeekday(int weekday, WeekStart start) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/HolidaysOption.h"
+
 namespace chncal {
 
 namespace {
@@ -10,12 +12,18 @@ struct GlobalOption {
     std::string_view name;   // "--julian"
     std::string_view value;  // the value's name in the help ("FILE"), empty for a switch
     std::string_view help;   // one line
-    void (*apply)(GlobalOptions&, std::string_view value);
+    // Applies the option; false and a one-line `error` when its value is unusable.
+    bool (*apply)(GlobalOptions&, std::string_view value, std::string& error);
 };
 
 constexpr GlobalOption kGlobalOptions[] = {
+    {"--holidays", "FILE", "official days off of later notices, from FILE (data/holidays_cn.tsv's format)",
+     [](GlobalOptions&, std::string_view file, std::string& error) { return AddHolidaysFile(file, error); }},
     {"--julian", "", "dates before 1582-10-15 in the Julian calendar, as history books write them",
-     [](GlobalOptions& options, std::string_view) { options.calendar = lunar::civil::Calendar::Historical; }},
+     [](GlobalOptions& options, std::string_view, std::string&) {
+         options.calendar = lunar::civil::Calendar::Historical;
+         return true;
+     }},
 };
 
 GlobalOptions currentOptions;
@@ -29,10 +37,11 @@ bool TakeGlobalOptions(Arguments& words, GlobalOptions& options, std::string& er
         if (option == std::end(kGlobalOptions)) return true;
         const std::size_t taken = option->value.empty() ? 1 : 2;
         if (words.size() < taken) {
-            error = std::string(option->name) + " needs " + std::string(option->value);
+            error = std::string(option->name) + " needs " + std::string(option->value) + " (chncal " +
+                    std::string(option->name) + " " + std::string(option->value) + " SUBCOMMAND ...)";
             return false;
         }
-        option->apply(options, taken == 2 ? words[1] : std::string_view{});
+        if (!option->apply(options, taken == 2 ? words[1] : std::string_view{}, error)) return false;
         words = words.subspan(taken);
     }
     return true;

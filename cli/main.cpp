@@ -17,13 +17,21 @@ namespace chncal {
 int RunDays(Arguments arguments);
 int RunFacts(Arguments arguments);
 int RunMonth(Arguments arguments);
+int RunWorkdays(Arguments arguments);
+int RunWorkday(Arguments arguments);
+int RunLunar(Arguments arguments);
+int RunIcs(Arguments arguments);
 
 namespace {
 
 constexpr Subcommand kSubcommands[] = {
-    {"days", "days FROM TO", "one line per day: lunar year, month, day, leap flag, solar term", RunDays},
+    {"days", "days FROM TO", "one line per day: lunar year, month, day, leap flag, solar term, day off", RunDays},
     {"facts", "facts DATE", "every Chinese fact of one date, one key<TAB>value line each", RunFacts},
     {"month", "month YYYY-MM[-DD]", "the month as the calendar control shows it", RunMonth},
+    {"workdays", "workdays FROM TO [--list]", "the number of working days from FROM to TO (--list: the dates)", RunWorkdays},
+    {"workday", "workday DATE N", "the N-th working day after DATE (before it for negative N)", RunWorkday},
+    {"lunar", "lunar YYYY-[闰]MM-DD", "the Gregorian date of a lunar date", RunLunar},
+    {"ics", "ics FROM TO", "an iCalendar file of the festivals, solar terms and days off", RunIcs},
 };
 
 int PrintHelp() {
@@ -31,10 +39,15 @@ int PrintHelp() {
         "Usage: chncal [OPTIONS] SUBCOMMAND [ARGUMENTS]\n"
         "The Chinese calendar for the Gregorian years -849..2100 (proleptic Gregorian dates,\n"
         "astronomical years, Beijing time). Dates are written YYYY-MM-DD: 2024-02-10, -0849-03-01.\n"
+        "Official days off (休) and make-up working days (班) are those of the State Council's\n"
+        "notices 2004..2027; --holidays FILE adds notices in the format of data/holidays_cn.tsv\n"
+        "(date, kind, festival, notice_year; a notice year in FILE replaces the built-in one).\n"
+        "Options stand before the subcommand; --julian reads and writes dates before 1582-10-15\n"
+        "in the Julian calendar (1582-10-04 is followed by 1582-10-15).\n"
         "\n"
         "Subcommands:\n";
     for (const Subcommand& subcommand : kSubcommands) text.append(HelpRow(subcommand.usage, subcommand.summary));
-    text.append("\nOptions, before the subcommand:\n").append(GlobalOptionsHelp());
+    text.append("\nOptions:\n").append(GlobalOptionsHelp());
     text.append("\nRun 'chncal SUBCOMMAND --help' for the details of one.\n");
     return WriteOutput(text);
 }

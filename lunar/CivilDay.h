@@ -137,6 +137,9 @@ constexpr Date FromDayOfYear(int year, int dayOfYear) {
     return dayOfYear < 31 ? Date{year, 1, dayOfYear + 1} : Date{year, 2, dayOfYear - 30};
 }
 
+// 0 Sunday .. 6 Saturday of any day number (day 0, 1899-12-30, was a Saturday).
+constexpr int WeekdayOfDayNumber(std::int64_t days) { return static_cast<int>(((days % 7) + 13) % 7); }
+
 // The day after `date` in a month of `monthLength` days.
 constexpr Date NextDay(Date date, int monthLength) {
     if (date.day < monthLength) return {date.year, date.month, date.day + 1};
@@ -225,6 +228,7 @@ constexpr MonthDays DaysOfMonth(Calendar calendar, int year, int month) {
     return {first, static_cast<int>(last - first + 1)};
 }
 
+static_assert(WeekdayOfDayNumber(0) == 6 && WeekdayOfDayNumber(1) == 0 && WeekdayOfDayNumber(-1) == 5);
 static_assert(DaysFromCivil(1899, 12, 30) == 0);
 static_assert(DaysFromCivil(2000, 1, 1) == 36526);
 static_assert(DaysFromCivil(1900, 3, 1) == 61);

@@ -1,5 +1,7 @@
 // chncal --julian: dates before 1582-10-15 read and written in the Julian calendar by
 // every subcommand, the days of the reform gap refused, and nothing changed without it.
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,18 +70,18 @@ TEST(ChncalJulian, DaysGoFromTheFourthToTheFifteenthOfOctober1582) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
-              "1582-10-03\t1582\t9\t17\t0\t\n"
-              "1582-10-04\t1582\t9\t18\t0\t\n"
-              "1582-10-15\t1582\t9\t19\t0\t\n"
-              "1582-10-16\t1582\t9\t20\t0\t\n");
+              "1582-10-03\t1582\t9\t17\t0\t\t\t\n"
+              "1582-10-04\t1582\t9\t18\t0\t\t\t\n"
+              "1582-10-15\t1582\t9\t19\t0\t\t\t\n"
+              "1582-10-16\t1582\t9\t20\t0\t\t\t\n");
     // A Julian leap day of a year the Gregorian calendar has none, and a year's turn.
     EXPECT_EQ(RunChncal("--julian days 1500-02-28 1500-03-01").out,
-              "1500-02-28\t1500\t1\t29\t0\t\n"
-              "1500-02-29\t1500\t2\t1\t0\t\n"
-              "1500-03-01\t1500\t2\t2\t0\t\n");
+              "1500-02-28\t1500\t1\t29\t0\t\t\t\n"
+              "1500-02-29\t1500\t2\t1\t0\t\t\t\n"
+              "1500-03-01\t1500\t2\t2\t0\t\t\t\n");
     EXPECT_EQ(RunChncal("--julian days 0000-12-31 0001-01-01").out,
-              "0000-12-31\t0\t11\t17\t0\t\n"
-              "0001-01-01\t0\t11\t18\t0\t\n");
+              "0000-12-31\t0\t11\t17\t0\t\t\t\n"
+              "0001-01-01\t0\t11\t18\t0\t\t\t\n");
 }
 
 TEST(ChncalJulian, OctoberOf1582HasItsGapOnTheMonthPage) {
@@ -114,12 +116,26 @@ TEST(ChncalJulian, TheDaysOfTheReformGapAndOtherNonDatesAreBadInput) {
 
 TEST(ChncalJulian, WithoutTheOptionDatesStayProlepticGregorian) {
     EXPECT_EQ(RunChncal("days 1582-10-04 1582-10-05").out,
-              "1582-10-04\t1582\t9\t8\t0\t\n"
-              "1582-10-05\t1582\t9\t9\t0\t\n");
+              "1582-10-04\t1582\t9\t8\t0\t\t\t\n"
+              "1582-10-05\t1582\t9\t9\t0\t\t\t\n");
     EXPECT_EQ(RunChncal("facts 1500-02-29").exitCode, 2);
     EXPECT_EQ(RunChncal("facts 1700-02-29").exitCode, 2);
     EXPECT_EQ(RunChncal("days --julian 2024-01-01 2024-01-02").exitCode, 2);  // an option only before the subcommand
     EXPECT_NE(RunChncal("--help").out.find("--julian"), std::string::npos);
+}
+
+// Options stand before the subcommand in any order, and each keeps its meaning.
+TEST(ChncalJulian, TakesTheOtherGlobalOptionsInEitherOrder) {
+    const std::filesystem::path file = std::filesystem::path(CHN_BINARY_DIR) / "chncal_julian_holidays.tsv";
+    std::ofstream(file, std::ios::binary) << "date\tkind\tfestival\tnotice_year\n2027-12-31\t休\t元旦\t2028\n";
+    const std::string holidays = "--holidays " + file.string();
+    for (const std::string& options : {"--julian " + holidays, holidays + " --julian"}) {
+        const ChncalRun run = RunChncal(options + " days 1582-10-04 1582-10-15");
+        EXPECT_EQ(run.out, "1582-10-04\t1582\t9\t18\t0\t\t\t\n1582-10-15\t1582\t9\t19\t0\t\t\t\n") << options;
+        EXPECT_EQ(RunChncal(options + " days 2027-12-31 2027-12-31").out, "2027-12-31\t2027\t12\t4\t0\t\t休\t元旦\n")
+            << options;
+    }
+    EXPECT_EQ(RunChncal("--julian --holidays").exitCode, 2);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "cli/HolidaysOption.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cli/Subcommand.h"
+
+namespace chncal {
+
+namespace {
+
+holidays::HolidaySchedule& MutableSchedule() {
+    static holidays::HolidaySchedule schedule;
+    return schedule;
+}
+
+// A file name within a one-line message: control characters as '?'.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return text;
+}
+
+}  // namespace
+
+const holidays::HolidaySchedule& Schedule() { return MutableSchedule(); }
+
+bool AddHolidaysFile(std::string_view path, std::string& error) {
+    if (path.empty()) {
+        error = "--holidays needs a file (chncal --holidays FILE SUBCOMMAND ...)";
+        return false;
+    }
+    std::string fileError;
+    if (MutableSchedule().AddNoticesFromFile(std::string(path), fileError)) return true;
+    // A line's error names the line; a read error names the file already.
+    const bool lineError = fileError.starts_with("line ");
+    error = "--holidays" + (lineError ? " " + OneLine(std::string(path)) : std::string()) + ": " + OneLine(fileError);
+    return false;
+}
+
+void NoteUnknownSchedule(std::string_view subcommand) {
+    const std::string line = "chncal " + std::string(subcommand) +
+                             ": note: no official schedule is known for some of these dates; "
+                             "Monday to Friday counted as working days there\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace chncal
