@@ -1,7 +1,10 @@
 // The month model: where a month's days stand under either week start, the lower
 // line's priority, today and the selection, the neighbouring months' days, the ISO
-// week of each row, and the months at the ends of the calendar.
+// week of each row, the months at the ends of the calendar, and the historical
+// reckoning's Julian months and October 1582.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "calendar/HolidaySchedule.h"
 #include "calendar/MonthModel.h"
@@ -168,6 +171,62 @@ TEST(MonthModel, OfficialDaysOffAndMakeUpDaysAreMarkedWithTheirFestival) {
     request.schedule = nullptr;
     EXPECT_EQ(BuildMonth(request).cells[static_cast<std::size_t>(month.CellOf({2024, 2, 10}))].offMark,
               month_model::OffDayMark::None);
+}
+
+}  // namespace
+
+namespace {
+
+Month HistoricalMonthOf(int year, int month, int selectedDay = 1) {
+    MonthRequest request;
+    request.year = year;
+    request.month = month;
+    request.selectedDay = selectedDay;
+    request.calendar = lunar::civil::Calendar::Historical;
+    return BuildMonth(request);
+}
+
+// In the historical reckoning October 1582 runs 1-4 then 15-31 on consecutive days
+// (Thursday the 4th, Friday the 15th), and the lunar facts stay with the day.
+TEST(MonthModel, HistoricalOctober1582SkipsTheTenDaysOfTheReform) {
+    const Month month = HistoricalMonthOf(1582, 10, 10);  // a day of the gap: the 15th is selected
+    const int first = month.FirstInMonthCell(), last = month.LastInMonthCell();
+    ASSERT_EQ(last - first + 1, 21);
+    std::vector<int> labels;
+    for (int index = first; index <= last; ++index) {
+        const month_model::MonthCell& cell = month.cells[static_cast<std::size_t>(index)];
+        labels.push_back(cell.date.day);
+        if (index > first) EXPECT_EQ(cell.dayNumber, month.cells[static_cast<std::size_t>(index - 1)].dayNumber + 1);
+    }
+    EXPECT_EQ(labels, (std::vector<int>{1, 2, 3, 4, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}));
+    const month_model::MonthCell& fourth = month.cells[static_cast<std::size_t>(first + 3)];
+    const month_model::MonthCell& fifteenth = month.cells[static_cast<std::size_t>(first + 4)];
+    EXPECT_EQ(fourth.weekday, 4);
+    EXPECT_EQ(fifteenth.weekday, 5);
+    EXPECT_EQ(fourth.lunarDayText, "十八");
+    EXPECT_EQ(fifteenth.lunarDayText, "十九");
+    EXPECT_TRUE(fifteenth.selected);
+    EXPECT_EQ(month.title.selected, (CivilDate{1582, 10, 15}));
+    EXPECT_EQ(month.title.lunarDayText, "十九");
+    // The neighbour days are Julian before the gap and Gregorian after it.
+    EXPECT_EQ(month.cells[static_cast<std::size_t>(first - 1)].date, (CivilDate{1582, 9, 30}));
+    EXPECT_EQ(month.cells[static_cast<std::size_t>(last + 1)].date, (CivilDate{1582, 11, 1}));
+}
+
+TEST(MonthModel, HistoricalMonthsBeforeTheReformAreJulianMonths) {
+    const Month february = HistoricalMonthOf(1500, 2, 29);
+    EXPECT_EQ(february.LastInMonthCell() - february.FirstInMonthCell() + 1, 29);
+    EXPECT_EQ(february.title.selected, (CivilDate{1500, 2, 29}));
+    EXPECT_EQ(february.title.lunarMonthText + february.title.lunarDayText, "二月初一");
+    const Month january = HistoricalMonthOf(1500, 1);
+    EXPECT_EQ(january.title.lunarMonthText + january.title.lunarDayText, "腊月初一");
+    // The calendar's first day, -0849-01-01, is Julian -0849-01-09: the days before it
+    // keep their dates but have no lunar facts.
+    const Month first = HistoricalMonthOf(-849, 1, 9);
+    const int index = first.FirstInMonthCell();
+    EXPECT_FALSE(first.cells[static_cast<std::size_t>(index + 7)].covered);
+    EXPECT_TRUE(first.cells[static_cast<std::size_t>(index + 8)].covered);
+    EXPECT_EQ(first.cells[static_cast<std::size_t>(index + 8)].date, (CivilDate{-849, 1, 9}));
 }
 
 }  // namespace
