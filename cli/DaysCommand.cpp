@@ -84,15 +84,18 @@ int RunDays(Arguments arguments) {
     if (to < from)
         return ReportBadInput(kName, "FROM " + std::string(arguments[0]) + " is after TO " + std::string(arguments[1]));
 
+    // The Gregorian date steps on with the days; a Julian label, while the run writes
+    // one, steps beside it.
     const lunar::civil::Calendar calendar = Options().calendar;
     lunar::civil::Date date = lunar::civil::CivilFromDays(static_cast<std::int64_t>(from));
-    DateArgument label = DateOf(from);
+    DateArgument julian = DateOf(from);
     static OutputBuffer output;  // 64 KB: static rather than on the stack
     const holidays::HolidaySchedule& schedule = Schedule();
     for (TDateTime day = from; day <= to; ++day) {
-        WriteDayLine(output, date, label, schedule.StatusOfSerialDay(static_cast<std::int64_t>(day)));
+        const bool writesJulian = lunar::civil::WritesJulian(calendar, static_cast<std::int64_t>(day));
+        WriteDayLine(output, date, writesJulian ? julian : date, schedule.StatusOfSerialDay(static_cast<std::int64_t>(day)));
         date = lunar::civil::NextDay(date);
-        label = lunar::civil::NextDay(calendar, label);
+        if (writesJulian) julian = lunar::civil::NextDay(lunar::civil::Calendar::Julian, julian);
     }
     return output.Finish();
 }
