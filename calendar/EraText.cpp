@@ -1,4 +1,4 @@
-// GetEraText: the era of a Gregorian year, looked up in EraTable.
+// GetEraText: the era of a year (see EraYear), looked up in EraTable.
 //
 // The rule is a walk over the rows: the row of a year is the first row i whose
 // range, from its own start year up to the start year of row i + 1, holds the year.

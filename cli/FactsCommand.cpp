@@ -33,7 +33,8 @@ constexpr std::string_view kHelp =
     "  holiday        the Gregorian festival\n"
     "  lunar_holiday  the lunar festival\n"
     "  solar_term     the solar term that falls on the day (Beijing time)\n"
-    "  era            the historical era of the Gregorian year (empty from 1949 on)\n"
+    "  era            the historical era: of the lunar year before 1912, of the\n"
+    "                 Gregorian year from 1912 (empty from 1949 on)\n"
     "A fact the day does not have is an empty value after the tab.\n"
     "DATE is a day of -0849-01-01..2100-12-31. Example: chncal facts 2024-02-10\n";
 
