@@ -19,6 +19,7 @@ constexpr int kDefaultHeight = 253;
 constexpr int kHeaderRowHeight = 18;
 constexpr int kWeekColumnWidthShown = 18;
 constexpr int kWeekColumnWidthHidden = 6;
+constexpr int kInnerEdge = 2;   // the frame's width: the grid, with the title off, and the date line stay inside
 
 constexpr int DEFAULT_CHARSET = 1;
 constexpr int GB2312_CHARSET = 134;
@@ -127,6 +128,7 @@ void TChnCalendar::CreateTitleLabels()
     FYearUnitLabel = Add({205, 18}, "年", MakeFont("宋体", 9), clBlack);
     Link(FYearUnitLabel, &TChnCalendar::YearLabelClick, FYearMenu);
     FDateInfoLabel = Add({10, 236}, "", MakeFont("宋体", 9), clGray);
+    FDateInfoLabel->SetEndEllipsis(true);
 }
 
 void TChnCalendar::CreateUpDowns()
@@ -267,15 +269,31 @@ void TChnCalendar::setShowTitle(bool Value)
     if (Value) {
         FDayGrid->SetBounds(8, 40, W - 15, H - 67);
         FDayGrid->SetPopupMenu(nullptr);
+        FDayGrid->stackUnder(FTodayLabel);   // the labels above it, as they were created
     } else {
         FDayGrid->SetBounds(2, 2, W - 4, H - 4);
         FDayGrid->SetPopupMenu(FYearMenu);   // right-clicking the grid opens the year menu
+        FDayGrid->raise();   // the labels lie under the grid: clicks reach the days
     }
     UpdateLayout();
+    FitDateInfoLabel();
     FBackBitmap->SetSize(W, H);
     FPictureBitmap->SetSize(W, H);
     RenderBackgroundUnlessLoading();
     RepaintGrid();
+}
+
+// The date line ends at the control's inner edge: a longer text (an era with a long
+// personal name) is cut with an ellipsis there, and the whole of it is the tooltip.
+void TChnCalendar::FitDateInfoLabel()
+{
+    FDateInfoLabel->SetAutoSize(true);   // sized to the whole text
+    const int Room = std::max(0, width() - kInnerEdge - FDateInfoLabel->x());
+    if (FDateInfoLabel->width() > Room) {
+        FDateInfoLabel->SetAutoSize(false);
+        FDateInfoLabel->resize(Room, FDateInfoLabel->height());
+    }
+    FDateInfoLabel->setToolTip(FDateInfoLabel->Caption());
 }
 
 // Each day row and column is one pixel smaller than an even share of the grid; row 6

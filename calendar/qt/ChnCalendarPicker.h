@@ -275,6 +275,7 @@ private:
     bool IsLoading() const { return ComponentState().testFlag(csLoading); }
     bool IsDesigning() const { return ComponentState().testFlag(csDesigning); }
     void UpdateLayout();
+    void FitDateInfoLabel();
 
     // Date model and month grid.
     void FillMonth();

@@ -78,6 +78,7 @@ void TChnCalendar::FillMonth()
     FDays[kYearStemBranchRecord].DayText = Q(FChnCal->FYearStemBranch);
     FDays[kAnimalRecord].DayText = Q(FChnCal->FAnimal) + QString::fromUtf8("年");
     FDateInfoLabel->SetCaption(DateInfoText(Year));
+    FitDateInfoLabel();
 
     for (int Row = 1; Row <= kWeekRowCount; ++Row)
         FWeekNums[Row].clear();

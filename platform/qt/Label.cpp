@@ -58,6 +58,14 @@ void TLabel::SetShowAccelChar(bool value)
     update();
 }
 
+void TLabel::SetEndEllipsis(bool value)
+{
+    if (m_endEllipsis == value)
+        return;
+    m_endEllipsis = value;
+    update();
+}
+
 void TLabel::SetFontColor(TColor color)
 {
     if (m_fontColor == color)
@@ -162,6 +170,11 @@ void TLabel::paintEvent(QPaintEvent*)
     }
     QString shown = m_caption;
     shown.remove(QLatin1Char('\r'));
+    if (m_endEllipsis && !shown.contains(QLatin1Char('\n')) && TextExtent().width() > width()) {
+        // Elided as shown, accelerator marks resolved, so they cannot be cut in half.
+        shown = painter.fontMetrics().elidedText(ShownText(shown), Qt::ElideRight, width());
+        flags &= ~Qt::TextShowMnemonic;
+    }
     painter.drawText(rect(), flags, shown);
 }
 

@@ -39,6 +39,9 @@ public:
     void SetTransparent(bool value);
     bool ShowAccelChar() const { return m_showAccelChar; }
     void SetShowAccelChar(bool value);
+    // A caption wider than the label ends in "…" at the label's edge (one line).
+    bool EndEllipsis() const { return m_endEllipsis; }
+    void SetEndEllipsis(bool value);
 
     // The font is the widget's font (QWidget::setFont); its colour is kept here.
     TColor FontColor() const { return m_fontColor; }
@@ -79,6 +82,7 @@ private:
     TAlignment m_alignment = taLeftJustify;
     bool m_transparent = true;
     bool m_showAccelChar = true;
+    bool m_endEllipsis = false;
     bool m_leftPressed = false;
     TColor m_fontColor = clWindowText;
     TColor m_color = clBtnFace;
