@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "calendar/ChnCalendarUse.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/DesignPixels.h"
 #include "platform/qt/Label.h"
@@ -51,7 +50,6 @@ TChnCalendar::TChnCalendar(QWidget* AOwner) : TCustomControl(AOwner)
     SetDoubleBuffered(true);
     SetWidth(kDefaultWidth);
     SetHeight(kDefaultHeight);
-    FChnCal = std::make_unique<TChnCal>();
     FYearMenu = new TPopupMenu(this);
     FYearMenu->SetAutoHotkeys(maManual);
     FMonthMenu = new TPopupMenu(this);
@@ -63,7 +61,7 @@ TChnCalendar::TChnCalendar(QWidget* AOwner) : TCustomControl(AOwner)
     FMovingCell = false;
 }
 
-// The bitmaps, the fonts, the picture and FChnCal are members that go with the
+// The bitmaps, the fonts and the picture are members that go with the
 // control; the children and menus go through Qt's parent chain.
 TChnCalendar::~TChnCalendar() = default;
 
