@@ -277,8 +277,18 @@ void TChnCalendar::setShowTitle(bool Value)
     FitDateInfoLabel();
     FBackBitmap->SetSize(W, H);
     FPictureBitmap->SetSize(W, H);
+    MatchScreenPixels();
     RenderBackgroundUnlessLoading();
     RepaintGrid();
+}
+
+// The backdrop is made at the screen's device pixel ratio, so it is as sharp there as
+// the text and lines of the children; its logical size stays the control's.
+void TChnCalendar::MatchScreenPixels()
+{
+    const qreal Ratio = devicePixelRatioF();
+    FBackBitmap->SetDevicePixelRatio(Ratio);
+    FPictureBitmap->SetDevicePixelRatio(Ratio);
 }
 
 // The date line ends at the control's inner edge: a longer text (an era with a long

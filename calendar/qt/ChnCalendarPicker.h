@@ -281,6 +281,7 @@ private:
     bool IsDesigning() const { return ComponentState().testFlag(csDesigning); }
     void UpdateLayout();
     void FitDateInfoLabel();
+    void MatchScreenPixels();
 
     // Date model and month grid.
     void FillMonth();

@@ -76,6 +76,7 @@ void TChnCalendar::GridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect,
 {
     Q_UNUSED(Sender);
     const QRect local(0, 0, Rect.width(), Rect.height());
+    FCellBitmap->SetDevicePixelRatio(FDayGrid->devicePixelRatioF());
     FCellBitmap->SetSize(local.width(), local.height());
     TCanvas& canvas = *FCellBitmap->Canvas();
     canvas.Font = TFont{font(), clWindowText, DEFAULT_CHARSET};
