@@ -114,6 +114,11 @@ std::string YearNumberText(int year, const EraRow& era) {
 }  // namespace
 
 std::string GetEraText(int AYear) {
+    // Years the table has no era for need no index: a program that only shows years
+    // from 1949 on (today's, say) never builds it.
+    if (AYear < kFirstEraYear || AYear > kLastEraYear) {
+        return {};
+    }
     const EraRow* era = TheEraIndex().RowOf(AYear);
     if (era == nullptr) {
         return {};
