@@ -97,6 +97,9 @@ void TChnCalendar::CreateTitleLabels()
 {
     const auto Add = [this](QPoint Position, const char* Caption, const QFont& Font, TColor Color) {
         auto* Label = new TLabel(this);
+        // The calendar window of the name program is never shown: its labels need
+        // not load their faces to measure themselves.
+        Label->SetSizeWhenShown(true);
         Label->SetTransparent(true);
         Label->move(Position);
         Label->SetCaption(QString::fromUtf8(Caption));
@@ -295,12 +298,7 @@ void TChnCalendar::MatchScreenPixels()
 // personal name) is cut with an ellipsis there, and the whole of it is the tooltip.
 void TChnCalendar::FitDateInfoLabel()
 {
-    FDateInfoLabel->SetAutoSize(true);   // sized to the whole text
-    const int Room = std::max(0, width() - kInnerEdge - FDateInfoLabel->x());
-    if (FDateInfoLabel->width() > Room) {
-        FDateInfoLabel->SetAutoSize(false);
-        FDateInfoLabel->resize(Room, FDateInfoLabel->height());
-    }
+    FDateInfoLabel->SetRightLimit(width() - kInnerEdge);
     FDateInfoLabel->setToolTip(FDateInfoLabel->Caption());
 }
 

@@ -170,7 +170,7 @@ TEST_F(CalendarModelTest, DateLineShowsTheEraBefore1949)
 // whole text. A short one keeps its own width.
 TEST_F(CalendarModelTest, DateLineStaysInsideTheControl)
 {
-    CreateWindow();
+    Show();
     const QString Long = QString::fromUtf8("[元]仁宗 孛儿只斤·爱育黎拔力八达 皇庆2年 农历冬月廿九");
     const struct {
         int Year, Month, Day;
