@@ -103,7 +103,6 @@ private:
         icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//chncal//Chinese calendar//ZH"));
         icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
         icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-        icalcomponent_add_property(calendar.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
         icalproperty* name = icalproperty_new_x("中国农历");
         icalproperty_set_x_name(name, "X-WR-CALNAME");
         icalcomponent_add_property(calendar.get(), name);
