@@ -97,8 +97,8 @@ void TChnCalendar::CreateTitleLabels()
 {
     const auto Add = [this](QPoint Position, const char* Caption, const QFont& Font, TColor Color) {
         auto* Label = new TLabel(this);
-        // The calendar window of the name program is never shown: its labels need
-        // not load their faces to measure themselves.
+        // A calendar in a window that stays hidden (the name program's) need not
+        // load the title faces to measure its labels.
         Label->SetSizeWhenShown(true);
         Label->SetTransparent(true);
         Label->move(Position);
