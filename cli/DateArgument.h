@@ -22,5 +22,9 @@ bool ParseDateArgument(std::string_view text, DateArgument& out, std::string& er
 TDateTime DayOf(const DateArgument& date);
 DateArgument DateOf(TDateTime day);
 std::string FormatDay(TDateTime day);
+// Reads exactly `digits` digits, or at least `digits` when `orMore`, from the front of
+// `text` into `value` and drops them; at most 9 so the value fits an int. For readers
+// of other date forms.
+bool TakeNumber(std::string_view& text, std::size_t digits, bool orMore, int& value);
 
 }  // namespace chncal
