@@ -1,30 +1,42 @@
-// 万年历: the calendar window on its own, for people who want the calendar. It is
-// built from the same form as the name program's hidden calendar window, shows
-// today's date, and closing it ends the program. It reads no command line.
+// 万年历: the calendar window on its own. `wannianli [--date YYYY-MM-DD]` opens on
+// today or on the given date; a bad command line gets one line on stderr and exit 2.
 #include <QApplication>
+#include <QLocale>
+#include <QSettings>
 
-#include "Unit2.h"
-#include "platform/DateRoutines.h"
+#include <cstdio>
+
 #include "ProgramStartup.h"
+#include "WannianliArguments.h"
+#include "WannianliWindow.h"
+#include "calendar/qt/CivilQDate.h"
 #include "platform/qt/QuitAfterFirstPaint.h"
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
-    // Qt is shown only the program's name, so no argument can change anything.
+    WannianliArguments arguments;
+    std::string error;
+    if (!ParseWannianliArguments(std::vector<std::string>(argv + 1, argv + argc), arguments, error)) {
+        std::fprintf(stderr, "wannianli: %s\n", error.c_str());
+        return 2;
+    }
+    if (arguments.help) {
+        std::fputs(WannianliUsage(), stdout);
+        return 0;
+    }
+
+    // Qt is shown only the program's name: the command line above is all there is.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication Application(qtArgc, qtArgv);
+    QApplication application(qtArgc, qtArgv);
+    QApplication::setOrganizationName(QStringLiteral("wannianli"));
+    QApplication::setApplicationName(QStringLiteral("wannianli"));
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     PrepareApplication();
 
-    Form2 = new TForm2;
-    // The stored 2009 date belongs to the name program's hidden window; here the
-    // calendar opens on today.
-    Form2->ChnCalendar1->setDateTime(Now());
-    Form2->show();
-    QuitAfterFirstPaintIfAsked(*Form2);
-    const int exitCode = Application.exec();
-
-    delete Form2;
-    Form2 = nullptr;
-    return exitCode;
+    QSettings settings;
+    WannianliWindow window(settings, arguments.hasDate ? QDateFromCivil(arguments.date) : QDate());
+    window.show();
+    QuitAfterFirstPaintIfAsked(window);
+    return application.exec();
 }

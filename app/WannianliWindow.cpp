@@ -1,0 +1,83 @@
+#include "WannianliWindow.h"
+
+#include <QCloseEvent>
+#include <QSettings>
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kMondayFirstKey = QStringLiteral("calendar/mondayFirst");
+const QString kWeekNumbersKey = QStringLiteral("calendar/weekNumbers");
+
+// The panel reads well at about a quarter of a wide window, and no wider.
+constexpr int kPanelBesideWidth_px = 260;
+
+}  // namespace
+
+WannianliWindow::WannianliWindow(QSettings& settings, QDate date, QWidget* parent)
+    : QMainWindow(parent), settings_(settings)
+{
+    setupUi(this);
+    restoreSettings();
+    showDay(date.isValid() ? date : calendar->today());
+    calendar->setFocus();
+}
+
+bool WannianliWindow::panelBesideGrid() const
+{
+    return dayLayout->direction() == QBoxLayout::LeftToRight;
+}
+
+void WannianliWindow::setMondayFirst(bool mondayFirst)
+{
+    calendar->setFirstDayOfWeek(mondayFirst ? Qt::Monday : Qt::Sunday);
+    settings_.setValue(kMondayFirstKey, mondayFirst);
+}
+
+void WannianliWindow::setWeekNumbersShown(bool shown)
+{
+    calendar->setWeekNumbersShown(shown);
+    settings_.setValue(kWeekNumbersKey, shown);
+}
+
+void WannianliWindow::closeEvent(QCloseEvent* event)
+{
+    settings_.setValue(kGeometryKey, saveGeometry());
+    settings_.sync();
+    QMainWindow::closeEvent(event);
+}
+
+void WannianliWindow::resizeEvent(QResizeEvent* event)
+{
+    arrangeForShape();
+    QMainWindow::resizeEvent(event);
+}
+
+// Checking an action writes its setting back, unchanged.
+void WannianliWindow::restoreSettings()
+{
+    const bool mondayFirst = settings_.value(kMondayFirstKey, false).toBool();
+    const bool weekNumbers = settings_.value(kWeekNumbersKey, false).toBool();
+    actionMondayFirst->setChecked(mondayFirst);
+    actionWeekNumbers->setChecked(weekNumbers);
+    calendar->setFirstDayOfWeek(mondayFirst ? Qt::Monday : Qt::Sunday);
+    calendar->setWeekNumbersShown(weekNumbers);
+    if (!restoreGeometry(settings_.value(kGeometryKey).toByteArray())) resize(900, 640);
+    arrangeForShape();
+}
+
+// Beside the grid while the window is wider than tall; under it otherwise, where the
+// panel may take the whole width.
+void WannianliWindow::arrangeForShape()
+{
+    const bool wide = width() >= height();
+    dayLayout->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    dayPanel->setMaximumWidth(wide ? kPanelBesideWidth_px : QWIDGETSIZE_MAX);
+}
+
+void WannianliWindow::showDay(QDate date)
+{
+    calendar->setSelectedDate(date);
+    dayPanel->setToday(calendar->today());
+    dayPanel->setDate(calendar->selectedDate());
+}
