@@ -10,7 +10,24 @@ const QString kMondayFirstKey = QStringLiteral("calendar/mondayFirst");
 const QString kWeekNumbersKey = QStringLiteral("calendar/weekNumbers");
 
 // The panel reads well at about a quarter of a wide window, and no wider.
-constexpr int kPanelBesideWidth_px = 260;
+constexpr int kPanelBesideWidth_px = 280;
+
+// A setting is on only when it says so; a value it never wrote (QVariant would read
+// any text but "false" and "0" as true) leaves it off.
+bool IsTrue(const QVariant& value)
+{
+    return value.toString() == QLatin1String("true");
+}
+
+// Everything in the system's CJK sans, where the platform's default font may lack
+// Chinese glyphs or draw them from a fallback beside Latin digits of another face.
+void UseCjkSans(QWidget& window)
+{
+    QFont font = window.font();
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei UI"),
+                      QStringLiteral("PingFang SC"), QStringLiteral("Source Han Sans SC")});
+    window.setFont(font);
+}
 
 }  // namespace
 
@@ -18,6 +35,7 @@ WannianliWindow::WannianliWindow(QSettings& settings, QDate date, QWidget* paren
     : QMainWindow(parent), settings_(settings)
 {
     setupUi(this);
+    UseCjkSans(*this);
     restoreSettings();
     showDay(date.isValid() ? date : calendar->today());
     calendar->setFocus();
@@ -56,8 +74,8 @@ void WannianliWindow::resizeEvent(QResizeEvent* event)
 // Checking an action writes its setting back, unchanged.
 void WannianliWindow::restoreSettings()
 {
-    const bool mondayFirst = settings_.value(kMondayFirstKey, false).toBool();
-    const bool weekNumbers = settings_.value(kWeekNumbersKey, false).toBool();
+    const bool mondayFirst = IsTrue(settings_.value(kMondayFirstKey));
+    const bool weekNumbers = IsTrue(settings_.value(kWeekNumbersKey));
     actionMondayFirst->setChecked(mondayFirst);
     actionWeekNumbers->setChecked(weekNumbers);
     calendar->setFirstDayOfWeek(mondayFirst ? Qt::Monday : Qt::Sunday);

@@ -69,7 +69,7 @@ ChineseDayPanel::ChineseDayPanel(QWidget* parent) : QWidget(parent)
     }
     layout->addStretch(1);
     label(DayNumber)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setMinimumWidth(180);
+    setMinimumWidth(220);
     applyFonts();
     applyColours();
     setDate(QDate::currentDate());
