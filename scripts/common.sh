@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-liberation
   xvfb xauth x11-utils imagemagick
   clang libclang-rt-14-dev
+  libical-dev
 )
 
 as_root() {

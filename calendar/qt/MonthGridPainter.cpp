@@ -1,0 +1,233 @@
+#include "calendar/qt/MonthGridPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+using calendar_colors::GridColors;
+using month_model::MonthCell;
+
+namespace {
+
+constexpr double kHeaderShare = 0.08;       // of the grid's height
+constexpr double kMinimumHeader = 20;
+constexpr double kWeekColumnShare = 0.55;   // of a day cell's width
+constexpr double kMaximumWeekColumn = 40;
+constexpr double kDayNumberShare = 0.40;    // of a cell's height: the day number's pixel size
+constexpr double kLowerLineShare = 0.20;
+constexpr double kMinimumLowerLine = 9;     // pixels at 1x; below that nothing is readable
+
+QFont SizedFont(const QFont& base, double pixelSize, int weight = QFont::Normal) {
+    QFont font(base);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
+}
+
+// Text centred in a box, or at its top, from the shaped texts of a slot.
+void DrawCentred(QPainter& painter, MonthGridTextCache& texts, MonthGridTextCache::Slot slot, const QRectF& box,
+                 const QString& text, bool atTop = false) {
+    const QStaticText& shaped = texts.Prepared(slot, painter.font(), text);
+    const QSizeF size = shaped.size();
+    const double top = atTop ? box.top() : box.center().y() - size.height() / 2;
+    painter.drawStaticText(QPointF(box.center().x() - size.width() / 2, top), shaped);
+}
+
+// Day number and lower line fonts of one cell size; the day number fits the width too.
+struct CellFonts {
+    QFont dayNumber;
+    QFont lowerLine;
+    QFont badge;
+    double badgeSize = 0;
+};
+
+CellFonts FontsFor(const QFont& base, double cellWidth, double cellHeight) {
+    CellFonts fonts;
+    fonts.dayNumber = SizedFont(base, std::min(cellHeight * kDayNumberShare, cellWidth * 0.42), QFont::DemiBold);
+    fonts.lowerLine = SizedFont(base, std::max(kMinimumLowerLine, std::min(cellHeight * kLowerLineShare, cellWidth * 0.22)));
+    fonts.badgeSize = std::clamp(std::min(cellHeight, cellWidth) * 0.30, 12.0, 26.0);
+    fonts.badge = SizedFont(base, fonts.badgeSize * 0.72, QFont::Bold);
+    return fonts;
+}
+
+void PaintHeader(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
+                 const GridColors& colors, const QFont& base, MonthGridTextCache& texts) {
+    const QFont font = SizedFont(base, std::clamp(layout.header.height() * 0.5, 10.0, 20.0));
+    painter.setFont(font);
+    const bool longForm = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8("星期日")) + 8 <= layout.cellWidth;
+    for (int column = 0; column < month_model::kColumns; ++column) {
+        const int weekday = month.cells[static_cast<std::size_t>(column)].weekday;
+        const QRectF rect(layout.days.left() + column * layout.cellWidth, layout.header.top(), layout.cellWidth,
+                          layout.header.height());
+        painter.setPen(weekday == 0 || weekday == 6 ? colors.weekendText : colors.headerText);
+        DrawCentred(painter, texts, MonthGridTextCache::Header, rect, QString::fromUtf8(WeekdayHead(weekday, longForm)));
+    }
+    if (!layout.weekColumn.isEmpty()) {
+        painter.setPen(colors.weekNumberText);
+        DrawCentred(painter, texts, MonthGridTextCache::Header,
+                    QRectF(layout.weekColumn.left(), layout.header.top(), layout.weekColumn.width(), layout.header.height()),
+                    QString::fromUtf8("周"));
+    }
+}
+
+void PaintWeekNumbers(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
+                      const GridColors& colors, const QFont& base, MonthGridTextCache& texts) {
+    if (layout.weekColumn.isEmpty()) return;
+    painter.setFont(SizedFont(base, std::clamp(layout.cellHeight * 0.22, 9.0, 16.0)));
+    painter.setPen(colors.weekNumberText);
+    for (int row = 0; row < month_model::kRows; ++row) {
+        const int week = month.isoWeeks[static_cast<std::size_t>(row)];
+        if (week == 0) continue;
+        const QRectF rect(layout.weekColumn.left(), layout.days.top() + row * layout.cellHeight,
+                          layout.weekColumn.width(), layout.cellHeight * 0.6);
+        DrawCentred(painter, texts, MonthGridTextCache::WeekNumber, rect, QString::number(week));
+    }
+}
+
+QColor DayNumberColor(const MonthCell& cell, const GridColors& colors) {
+    if (cell.inMonth) return cell.weekend ? colors.weekendText : colors.dayText;
+    return cell.weekend ? colors.dimmedWeekendText : colors.dimmedDayText;
+}
+
+QColor LowerLineColorOf(const MonthCell& cell, const GridColors& colors) {
+    const auto kind = static_cast<std::size_t>(cell.lower.Kind);
+    return cell.inMonth ? colors.lowerLine[kind] : colors.dimmedLowerLine[kind];
+}
+
+void PaintCellGround(QPainter& painter, const QRectF& cell, const MonthCell& day, const GridColors& colors,
+                     const MonthGridPaintOptions& options) {
+    if (day.offMark == month_model::OffDayMark::DayOff && day.inMonth) painter.fillRect(cell, colors.offCellTint);
+    if (!day.selected) return;
+    const QRectF box = cell.adjusted(2, 2, -2, -2);
+    const double radius = std::min(box.width(), box.height()) * 0.12;
+    painter.setBrush(colors.selectionFill);
+    painter.setPen(QPen(colors.accent, options.focusOnSelection ? 2.0 : 1.0));
+    painter.drawRoundedRect(box, radius, radius);
+    painter.setBrush(Qt::NoBrush);
+}
+
+// A ring around the day number, wide enough for two digits, inside the cell.
+void PaintTodayRing(QPainter& painter, const QRectF& numberBox, const QFont& font, const GridColors& colors) {
+    const QFontMetricsF metrics(font);
+    const double wanted = std::max(metrics.horizontalAdvance(QStringLiteral("28")), metrics.capHeight()) * 1.45;
+    const double diameter = std::min({wanted, numberBox.height() * 1.3, numberBox.width() * 0.9});
+    const QRectF ring(numberBox.center().x() - diameter / 2, numberBox.center().y() - diameter / 2, diameter, diameter);
+    painter.setPen(QPen(colors.accent, std::max(1.5, diameter * 0.06)));
+    painter.drawEllipse(ring);
+}
+
+void PaintBadge(QPainter& painter, const QRectF& cell, const MonthCell& day, const CellFonts& fonts,
+                const GridColors& colors, MonthGridTextCache& texts) {
+    if (day.offMark == month_model::OffDayMark::None) return;
+    const bool off = day.offMark == month_model::OffDayMark::DayOff;
+    QColor ground = off ? colors.offBadge : colors.workBadge;
+    if (!day.inMonth) ground.setAlphaF(0.55f);
+    const QRectF badge(cell.right() - fonts.badgeSize - 2, cell.top() + 2, fonts.badgeSize, fonts.badgeSize);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ground);
+    painter.drawRoundedRect(badge, fonts.badgeSize * 0.2, fonts.badgeSize * 0.2);
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(fonts.badge);
+    painter.setPen(colors.badgeText);
+    DrawCentred(painter, texts, MonthGridTextCache::Badge, badge, QString::fromUtf8(off ? "休" : "班"));
+}
+
+void PaintCell(QPainter& painter, const QRectF& cell, const MonthCell& day, const CellFonts& fonts,
+               const GridColors& colors, const MonthGridPaintOptions& options, MonthGridTextCache& texts) {
+    PaintCellGround(painter, cell, day, colors, options);
+    const QRectF numberBox(cell.left(), cell.top() + cell.height() * 0.12, cell.width(), cell.height() * 0.46);
+    const QRectF lowerBox(cell.left() + 2, cell.top() + cell.height() * 0.60, cell.width() - 4, cell.height() * 0.32);
+    if (day.today) PaintTodayRing(painter, numberBox, fonts.dayNumber, colors);
+    painter.setFont(fonts.dayNumber);
+    painter.setPen(DayNumberColor(day, colors));
+    DrawCentred(painter, texts, MonthGridTextCache::DayNumber, numberBox, QString::number(day.date.day));
+    if (!day.lower.Text.empty()) {
+        painter.setFont(fonts.lowerLine);
+        painter.setPen(LowerLineColorOf(day, colors));
+        QString lower = QString::fromStdString(day.lower.Text);
+        if (texts.Prepared(MonthGridTextCache::LowerLine, fonts.lowerLine, lower).size().width() > lowerBox.width())
+            lower = QFontMetricsF(fonts.lowerLine).elidedText(lower, Qt::ElideRight, lowerBox.width());
+        DrawCentred(painter, texts, MonthGridTextCache::LowerLine, lowerBox, lower, true);
+    }
+    PaintBadge(painter, cell, day, fonts, colors, texts);
+}
+
+// Hairlines between the rows, as thin filled bands: stroking antialiased lines costs
+// more than all the cells' text together.
+void PaintGridLines(QPainter& painter, const MonthGridLayout& layout, const GridColors& colors) {
+    const double left = layout.weekColumn.isEmpty() ? layout.days.left() : layout.weekColumn.left();
+    for (int row = 0; row <= month_model::kRows; ++row) {
+        const double y = std::floor(layout.days.top() + row * layout.cellHeight);
+        painter.fillRect(QRectF(left, y, layout.days.right() - left, 1.0), colors.gridLine);
+    }
+}
+
+}  // namespace
+
+const QStaticText& MonthGridTextCache::Prepared(Slot slot, const QFont& font, const QString& text) {
+    const auto index = static_cast<std::size_t>(slot);
+    if (!(fonts_[index] == font)) {
+        fonts_[index] = font;
+        texts_[index].clear();
+    }
+    auto found = texts_[index].find(text);
+    if (found == texts_[index].end()) {
+        QStaticText shaped(text);
+        shaped.setTextFormat(Qt::PlainText);
+        shaped.setPerformanceHint(QStaticText::AggressiveCaching);
+        shaped.prepare(QTransform(), font);
+        found = texts_[index].insert(text, shaped);
+    }
+    return *found;
+}
+
+const char* WeekdayHead(int weekday, bool longForm) {
+    static constexpr std::array<const char*, 7> kShort{"日", "一", "二", "三", "四", "五", "六"};
+    static constexpr std::array<const char*, 7> kLong{"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    const std::size_t index = static_cast<std::size_t>(((weekday % 7) + 7) % 7);
+    return longForm ? kLong[index] : kShort[index];
+}
+
+MonthGridLayout MonthGridLayout::For(QSizeF size, bool weekNumbers) {
+    MonthGridLayout layout;
+    const double headerHeight = std::max(kMinimumHeader, std::round(size.height() * kHeaderShare));
+    double weekWidth = 0;
+    if (weekNumbers) weekWidth = std::min(kMaximumWeekColumn, std::round(size.width() / 7.0 * kWeekColumnShare));
+    layout.cellWidth = (size.width() - weekWidth) / month_model::kColumns;
+    layout.cellHeight = std::max(0.0, size.height() - headerHeight) / month_model::kRows;
+    layout.header = QRectF(0, 0, size.width(), headerHeight);
+    if (weekNumbers) layout.weekColumn = QRectF(0, headerHeight, weekWidth, size.height() - headerHeight);
+    layout.days = QRectF(weekWidth, headerHeight, size.width() - weekWidth, size.height() - headerHeight);
+    return layout;
+}
+
+QRectF MonthGridLayout::CellRect(int index) const {
+    const int row = index / month_model::kColumns, column = index % month_model::kColumns;
+    return QRectF(days.left() + column * cellWidth, days.top() + row * cellHeight, cellWidth, cellHeight);
+}
+
+int MonthGridLayout::CellAt(QPointF point) const {
+    if (!days.contains(point) || cellWidth <= 0 || cellHeight <= 0) return -1;
+    const int column = std::min(month_model::kColumns - 1, static_cast<int>((point.x() - days.left()) / cellWidth));
+    const int row = std::min(month_model::kRows - 1, static_cast<int>((point.y() - days.top()) / cellHeight));
+    return row * month_model::kColumns + column;
+}
+
+void PaintMonthGrid(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
+                    const GridColors& colors, const QFont& baseFont, const MonthGridPaintOptions& options,
+                    MonthGridTextCache& texts) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(layout.header.united(layout.days).united(layout.weekColumn), colors.background);
+    PaintHeader(painter, layout, month, colors, baseFont, texts);
+    PaintGridLines(painter, layout, colors);
+    PaintWeekNumbers(painter, layout, month, colors, baseFont, texts);
+    const CellFonts fonts = FontsFor(baseFont, layout.cellWidth, layout.cellHeight);
+    for (int index = 0; index < month_model::kCells; ++index)
+        PaintCell(painter, layout.CellRect(index), month.cells[static_cast<std::size_t>(index)], fonts, colors, options,
+                  texts);
+}
