@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdio>
 
 #include "ProgramStartup.h"
 #include "WannianliArguments.h"
 #include "WannianliWindow.h"
-#include "calendar/qt/CivilQDate.h"
+#include "calendar/qt/CalendarDates.h"
 #include "platform/qt/QuitAfterFirstPaint.h"
 
 int main(int argc, char** argv)
@@ -29,13 +30,17 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
-    QApplication::setOrganizationName(QStringLiteral("wannianli"));
+    // Settings in wannianli/wannianli.conf of the user's configuration folder; a
+    // user's holidays file in the data folder (~/.local/share/wannianli).
     QApplication::setApplicationName(QStringLiteral("wannianli"));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     PrepareApplication();
 
-    QSettings settings;
-    WannianliWindow window(settings, arguments.hasDate ? QDateFromCivil(arguments.date) : QDate());
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("wannianli"),
+                       QStringLiteral("wannianli"));
+    WannianliWindow window(settings, arguments.hasDate ? calendar_dates::ToQDate(arguments.date) : QDate());
+    window.loadHolidaysFile(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                            QStringLiteral("/holidays_cn.tsv"));
     window.show();
     QuitAfterFirstPaintIfAsked(window);
     return application.exec();

@@ -1,7 +1,10 @@
 #include "WannianliWindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStatusBar>
 
 namespace {
 
@@ -36,6 +39,8 @@ WannianliWindow::WannianliWindow(QSettings& settings, QDate date, QWidget* paren
 {
     setupUi(this);
     UseCjkSans(*this);
+    calendar->setHolidaySchedule(&schedule_);
+    dayPanel->setHolidaySchedule(&schedule_);
     restoreSettings();
     showDay(date.isValid() ? date : calendar->today());
     calendar->setFocus();
@@ -44,6 +49,21 @@ WannianliWindow::WannianliWindow(QSettings& settings, QDate date, QWidget* paren
 bool WannianliWindow::panelBesideGrid() const
 {
     return dayLayout->direction() == QBoxLayout::LeftToRight;
+}
+
+bool WannianliWindow::loadHolidaysFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) return true;
+    std::string error;
+    if (!schedule_.AddNoticesFromFile(path.toStdString(), error)) {
+        statusBar()->showMessage(QStringLiteral("未采用节假日文件 %1（%2），仍用内置的节假日安排")
+                                     .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+        return false;
+    }
+    // The schedule changed under both views: they draw it again.
+    calendar->setHolidaySchedule(&schedule_);
+    dayPanel->setHolidaySchedule(&schedule_);
+    return true;
 }
 
 void WannianliWindow::setMondayFirst(bool mondayFirst)

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calendar/ChnCalendarUse.h"
+#include "lunar/CivilDay.h"
 #include "lunar/LunarDate.h"
 #include "lunar/Names.h"
 #include "lunar/SolarTerms.h"
@@ -18,11 +19,6 @@ constexpr std::array<const char*, 7> kWeekdays{"星期日", "星期一", "星期
 
 std::int64_t DayNumber(const CivilDate& date) {
     return SerialDayFromCivil(date.year, date.month, date.day);
-}
-
-// 0 Sunday .. 6 Saturday, from the day number (1899-12-30 was a Saturday).
-int WeekdayOf(const CivilDate& date) {
-    return static_cast<int>(((DayNumber(date) + 6) % 7 + 7) % 7);
 }
 
 std::string MonthDayText(const CivilDate& date) {
@@ -111,15 +107,23 @@ void SetLunarFacts(DayDetails& details, const lunar::LunarDate& lunarDate) {
     SetTermLines(details);
 }
 
+// Only what the notices decide: a year they do not cover has no 休 or 班.
+void SetSchedule(DayDetails& details, const holidays::HolidaySchedule& schedule) {
+    const holidays::DayStatus status = schedule.StatusOn(details.date.year, details.date.month, details.date.day);
+    details.officialKind = status.kind;
+    details.officialFestival = std::string(status.festival);
+    details.scheduleLine = ScheduleText(status.kind, details.officialFestival);
+}
+
 }  // namespace
 
-DayDetails BuildDayDetails(const CivilDate& date, const CivilDate& today, const OfficialDay& official) {
+DayDetails BuildDayDetails(const CivilDate& date, const CivilDate& today, const holidays::HolidaySchedule* schedule) {
     DayDetails details;
     details.date = date;
     if (!IsValidDate(date.year, date.month, date.day)) {
         return details;
     }
-    details.weekday = kWeekdays[WeekdayOf(date)];
+    details.weekday = kWeekdays[lunar::civil::WeekdayOfDayNumber(DayNumber(date))];
     details.dateLine = YearText(date.year) + MonthDayText(date) + " " + details.weekday;
     lunar::LunarDate lunarDate;
     details.covered = lunar::GregorianToLunar(date.year, date.month, date.day, lunarDate);
@@ -127,8 +131,7 @@ DayDetails BuildDayDetails(const CivilDate& date, const CivilDate& today, const 
         SetLunarFacts(details, lunarDate);
     }
     details.eraLine = CollapseBlanks(EraInChineseNumerals(GetEraText(date.year)));
-    details.official = official;
-    details.scheduleLine = ScheduleText(official);
+    if (schedule != nullptr) SetSchedule(details, *schedule);
     if (IsValidDate(today.year, today.month, today.day)) {
         details.relativeDay = RelativeDayText(DayNumber(date) - DayNumber(today));
     }

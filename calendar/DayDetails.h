@@ -10,20 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "calendar/HolidaySchedule.h"
 #include "calendar/MonthModel.h"
 
 namespace day_details {
 
 using month_model::CivilDate;
-
-// The official schedule of a day (休 a day off, 班 a make-up working day), as the
-// holiday schedule answers it; the festival it belongs to (春节).
-enum class OfficialKind { None, DayOff, MakeUpWorkday };
-
-struct OfficialDay {
-    OfficialKind kind = OfficialKind::None;
-    std::string festival;
-};
 
 struct TermDate {
     std::string name;  // 冬至
@@ -45,14 +37,16 @@ struct DayDetails {
     std::string termLine;              // 冬至, or 大雪 12月7日 · 冬至 12月22日
     std::string termCountdown;         // 距冬至还有7天; empty on a term's own day
     std::vector<std::string> festivals;  // lunar festivals first, then Gregorian ones
-    OfficialDay official;
+    holidays::DayKind officialKind = holidays::DayKind::Normal;  // 休 or 班 by the official schedule
+    std::string officialFestival;      // the festival a 休 or 班 day belongs to
     std::string scheduleLine;          // 春节 · 休, 春节 · 补班; empty for an ordinary day
     std::string eraLine;               // before 1949: [清]德宗 爱新觉罗载湉 光绪二十五年
     std::string relativeDay;           // 今天, 明天, 昨天, 3天后, 12天前
 };
 
-// The details of `date` seen on `today`, with the day's official schedule.
-DayDetails BuildDayDetails(const CivilDate& date, const CivilDate& today, const OfficialDay& official = {});
+// The details of `date` seen on `today`; with a schedule, the day's 休 or 班.
+DayDetails BuildDayDetails(const CivilDate& date, const CivilDate& today,
+                           const holidays::HolidaySchedule* schedule = nullptr);
 
 // Three or four lines joined by '\n': date, weekday and relative day; the lunar date
 // and animal; the stems-branches; festivals, term and schedule when there are any.
@@ -69,7 +63,7 @@ std::string AccessibleDescription(const DayDetails& details);
 std::string YearText(int year);                 // 2026年; 公元前1年 for year 0
 std::string ChineseNumeral(int number);         // 0..9999: 二十五, 一百零五; digits beyond
 std::string RelativeDayText(std::int64_t days);  // days after today; negative before
-std::string ScheduleText(const OfficialDay& official);  // 春节 · 休
+std::string ScheduleText(holidays::DayKind kind, const std::string& festival);  // 春节 · 休
 // An era text with its year number written out: 光绪25年 -> 光绪二十五年.
 std::string EraInChineseNumerals(const std::string& eraText);
 

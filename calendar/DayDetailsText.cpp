@@ -24,7 +24,7 @@ void Append(std::string& text, const std::string& part, const char* separator) {
 std::string EventsText(const DayDetails& details, const char* separator) {
     std::string text;
     for (const std::string& festival : details.festivals) {
-        if (festival != details.official.festival) Append(text, festival, separator);
+        if (festival != details.officialFestival) Append(text, festival, separator);
     }
     Append(text, details.solarTerm, separator);
     Append(text, details.scheduleLine, separator);
@@ -71,16 +71,10 @@ std::string RelativeDayText(std::int64_t days) {
     return days > 0 ? std::to_string(days) + "天后" : std::to_string(-days) + "天前";
 }
 
-std::string ScheduleText(const OfficialDay& official) {
-    switch (official.kind) {
-    case OfficialKind::DayOff:
-        return official.festival.empty() ? "休" : official.festival + " · 休";
-    case OfficialKind::MakeUpWorkday:
-        return official.festival.empty() ? "补班" : official.festival + " · 补班";
-    case OfficialKind::None:
-        break;
-    }
-    return {};
+std::string ScheduleText(holidays::DayKind kind, const std::string& festival) {
+    if (kind == holidays::DayKind::Normal) return {};
+    const char* mark = kind == holidays::DayKind::Off ? "休" : "补班";
+    return festival.empty() ? mark : festival + " · " + mark;
 }
 
 // The era texts end in the year number and 年 (元年 for the first year); only the

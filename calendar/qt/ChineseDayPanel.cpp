@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "calendar/qt/CivilQDate.h"
+#include "calendar/qt/CalendarDates.h"
 
 namespace {
 
@@ -86,9 +86,9 @@ void ChineseDayPanel::setToday(QDate today)
     refresh();
 }
 
-void ChineseDayPanel::setOfficialDay(const day_details::OfficialDay& official)
+void ChineseDayPanel::setHolidaySchedule(const holidays::HolidaySchedule* schedule)
 {
-    official_ = official;
+    schedule_ = schedule;
     refresh();
 }
 
@@ -110,7 +110,8 @@ QStringList ChineseDayPanel::lines() const
 void ChineseDayPanel::refresh()
 {
     const day_details::DayDetails d =
-        day_details::BuildDayDetails(CivilFromQDate(date_), CivilFromQDate(today()), official_);
+        day_details::BuildDayDetails(calendar_dates::ToCivil(date_), calendar_dates::ToCivil(today()), schedule_);
+    officialKind_ = d.officialKind;
     const QString texts[LineCount] = {
         QString::number(date_.day()),     Text(d.dateLine),          Text(d.relativeDay),
         Text(d.lunarLine),                Text(d.stemsBranchesLine), Text(d.constellation),
@@ -157,7 +158,7 @@ void ChineseDayPanel::applyColours()
     for (int line = 0; line < LineCount; ++line) colour(Line(line), palette().color(QPalette::WindowText));
     colour(Festivals, FestivalColour(dark));
     // A day off reads like a festival; a make-up working day is an ordinary day.
-    if (official_.kind == day_details::OfficialKind::DayOff) colour(Schedule, FestivalColour(dark));
+    if (officialKind_ == holidays::DayKind::Off) colour(Schedule, FestivalColour(dark));
     colour(Term, TermColour(dark));
     colour(Countdown, TermColour(dark));
 }

@@ -24,8 +24,9 @@ public:
     QDate today() const;
     void setToday(QDate today);
 
-    // The official schedule of the day shown (休 or 班 and its festival).
-    void setOfficialDay(const day_details::OfficialDay& official);
+    // The official days off and make-up days named in the panel; none when null.
+    // Not owned.
+    void setHolidaySchedule(const holidays::HolidaySchedule* schedule);
 
     // The texts shown, top to bottom, without the empty lines.
     QStringList lines() const;
@@ -47,6 +48,7 @@ private:
 
     QDate date_;
     QDate today_;
-    day_details::OfficialDay official_;
+    const holidays::HolidaySchedule* schedule_ = nullptr;
+    holidays::DayKind officialKind_ = holidays::DayKind::Normal;
     QLabel* labels_[LineCount] = {};
 };

@@ -1,7 +1,9 @@
 // 万年历: its command line, the settings it remembers, the first day of the week, the
 // day panel beside the grid, and the program as a process.
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -168,6 +170,31 @@ TEST_F(WannianliWindowTest, PanelBesideTheGridWhenWideUnderItWhenTall)
         EXPECT_FALSE(grid.intersects(panel));
         EXPECT_TRUE(shape.beside ? panel.left() >= grid.right() : panel.top() >= grid.bottom());
     }
+}
+
+TEST_F(WannianliWindowTest, UserHolidaysFileAddsLaterYearsAndAMalformedOneIsRefusedWithItsReason)
+{
+    const auto write = [this](const QString& name, const QByteArray& text) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    auto settings = Settings();
+    const QDate springFestival2031(2031, 1, 23);
+    {
+        WannianliWindow window(*settings, springFestival2031);
+        EXPECT_TRUE(window.loadHolidaysFile(folder.filePath(QStringLiteral("missing.tsv"))));
+        EXPECT_TRUE(window.loadHolidaysFile(
+            write(QStringLiteral("good.tsv"), "date\tkind\tfestival\tnotice_year\n2031-01-23\t休\t春节\t2031\n")));
+        EXPECT_TRUE(window.dayPanel->lines().contains(QStringLiteral("春节 · 休")));
+        EXPECT_EQ(window.statusBar()->currentMessage(), QString());
+    }
+    WannianliWindow window(*settings, QDate(2024, 2, 10));
+    EXPECT_FALSE(window.loadHolidaysFile(write(QStringLiteral("bad.tsv"), "2031-01-23\t休\t春节\t2031\n2031-02-30\t休\t春节\t2031\n")));
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("line 2"))) << qPrintable(window.statusBar()->currentMessage());
+    EXPECT_TRUE(window.dayPanel->lines().contains(QStringLiteral("春节 · 休")));  // the built-in 2024 notice
+    EXPECT_FALSE(window.holidaySchedule().HasNotice(2031));
 }
 
 // The program as a process, on settings of its own.

@@ -10,8 +10,6 @@ namespace {
 using day_details::BuildDayDetails;
 using day_details::CivilDate;
 using day_details::DayDetails;
-using day_details::OfficialDay;
-using day_details::OfficialKind;
 
 std::string Joined(const std::vector<std::string>& parts) {
     std::string text;
@@ -104,18 +102,22 @@ TEST(DayDetails, ImpossibleDatesGiveNoLinesAndExtremeYearsDoNotOverflow) {
 }
 
 TEST(DayDetails, ScheduleLineNamesTheFestivalAndItIsSaidOnce) {
-    const DayDetails springFestival =
-        BuildDayDetails({2024, 2, 10}, {2024, 2, 10}, OfficialDay{OfficialKind::DayOff, "春节"});
+    const holidays::HolidaySchedule schedule;
+    const DayDetails springFestival = BuildDayDetails({2024, 2, 10}, {2024, 2, 10}, &schedule);
     EXPECT_EQ(springFestival.scheduleLine, "春节 · 休");
     EXPECT_EQ(day_details::TooltipText(springFestival),
               "2024年2月10日 星期六 · 今天\n农历甲辰年正月初一\n甲辰年 丙寅月 甲辰日 【属龙】\n春节 · 休");
     EXPECT_EQ(day_details::AccessibleDescription(springFestival), "2024年2月10日 星期六 农历正月初一 春节 · 休");
 
-    const DayDetails makeUp =
-        BuildDayDetails({2024, 2, 4}, {2024, 2, 10}, OfficialDay{OfficialKind::MakeUpWorkday, "春节"});
+    const DayDetails makeUp = BuildDayDetails({2024, 2, 4}, {2024, 2, 10}, &schedule);
     EXPECT_EQ(makeUp.scheduleLine, "春节 · 补班");
     EXPECT_EQ(day_details::TooltipText(makeUp),
               "2024年2月4日 星期日 · 6天前\n农历癸卯年腊月廿五\n甲辰年 丙寅月 戊戌日 【属兔】\n立春  春节 · 补班");
+
+    // An ordinary day, and a year no notice covers, have no schedule line.
+    for (const CivilDate date : {CivilDate{2024, 2, 20}, CivilDate{2031, 1, 1}, CivilDate{INT_MAX, 12, 31}}) {
+        EXPECT_EQ(BuildDayDetails(date, {2024, 1, 1}, &schedule).scheduleLine, "") << date.year;
+    }
 }
 
 TEST(DayDetails, TooltipAndAccessibleDescriptionOfAnOrdinaryDay) {

@@ -21,7 +21,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WannianliWindow.h"
-#include "calendar/qt/CivilQDate.h"
+#include "calendar/qt/CalendarDates.h"
 #include "platform/DateRoutines.h"
 #include "platform/qt/FontSubstitutions.h"
 #include "tools/RenderDate.h"
@@ -161,7 +161,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "render_windows: not a date: %s\n", qPrintable(text));
             return 2;
         }
-        WannianliWindow window(settings, QDateFromCivil({year, month, day}));
+        WannianliWindow window(settings, calendar_dates::ToQDate({year, month, day}));
         window.resize(options.size);
         window.show();
         ok = Save(window, out, PictureName(text, options)) && ok;
