@@ -59,6 +59,9 @@ std::string TooltipText(const DayDetails& details);
 // schedule.
 std::string AccessibleDescription(const DayDetails& details);
 
+// The day's festivals but the one its schedule line names (春节 beside 春节 · 休).
+std::vector<std::string> FestivalsBesideSchedule(const DayDetails& details);
+
 // Small texts the lines are made of.
 std::string YearText(int year);                 // 2026年; 公元前1年 for year 0
 std::string ChineseNumeral(int number);         // 0..9999: 二十五, 一百零五; digits beyond

@@ -23,15 +23,21 @@ void Append(std::string& text, const std::string& part, const char* separator) {
 // The day's festivals, its solar term and its official schedule, in that order.
 std::string EventsText(const DayDetails& details, const char* separator) {
     std::string text;
-    for (const std::string& festival : details.festivals) {
-        if (festival != details.officialFestival) Append(text, festival, separator);
-    }
+    for (const std::string& festival : FestivalsBesideSchedule(details)) Append(text, festival, separator);
     Append(text, details.solarTerm, separator);
     Append(text, details.scheduleLine, separator);
     return text;
 }
 
 }  // namespace
+
+std::vector<std::string> FestivalsBesideSchedule(const DayDetails& details) {
+    std::vector<std::string> festivals;
+    for (const std::string& festival : details.festivals) {
+        if (details.scheduleLine.empty() || festival != details.officialFestival) festivals.push_back(festival);
+    }
+    return festivals;
+}
 
 std::string YearText(int year) {
     if (year <= 0) {

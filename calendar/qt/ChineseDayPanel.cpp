@@ -15,17 +15,17 @@ struct LineStyle {
     bool bold;
 };
 constexpr LineStyle kLineStyles[] = {
-    {4.0, true},   // DayNumber
-    {1.15, false}, // DateLine
-    {1.0, false},  // Relative
-    {1.35, true},  // Lunar
-    {1.0, false},  // StemsBranches
-    {1.0, false},  // Constellation
-    {1.0, false},  // Term
-    {1.0, false},  // Countdown
-    {1.1, true},   // Festivals
-    {1.1, true},   // Schedule
-    {1.0, false},  // Era
+    {4.4, true},   // DayNumber
+    {1.25, false}, // DateLine
+    {1.1, false},  // Relative
+    {1.45, true},  // Lunar
+    {1.1, false},  // StemsBranches
+    {1.1, false},  // Constellation
+    {1.1, false},  // Term
+    {1.1, false},  // Countdown
+    {1.2, true},   // Festivals
+    {1.2, true},   // Schedule
+    {1.1, false},  // Era
 };
 
 bool IsDark(const QPalette& palette)
@@ -43,7 +43,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString JoinedFestivals(const day_details::DayDetails& details)
 {
     QStringList festivals;
-    for (const std::string& festival : details.festivals) festivals << Text(festival);
+    for (const std::string& festival : day_details::FestivalsBesideSchedule(details)) festivals << Text(festival);
     return festivals.join(QStringLiteral("、"));
 }
 
@@ -156,6 +156,8 @@ void ChineseDayPanel::applyColours()
         labels_[line]->setPalette(linePalette);
     };
     for (int line = 0; line < LineCount; ++line) colour(Line(line), palette().color(QPalette::WindowText));
+    // The day number in the accent, as the selection in the grid beside it.
+    colour(DayNumber, palette().color(QPalette::Highlight));
     colour(Festivals, FestivalColour(dark));
     // A day off reads like a festival; a make-up working day is an ordinary day.
     if (officialKind_ == holidays::DayKind::Off) colour(Schedule, FestivalColour(dark));

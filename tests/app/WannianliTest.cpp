@@ -137,7 +137,8 @@ TEST_F(WannianliWindowTest, PanelFollowsTheSelectedDay)
     WannianliWindow window(*settings, QDate(2026, 12, 15));
     window.calendar->setToday(QDate(2026, 12, 15));
     const PanelCase cases[] = {
-        {QDate(2024, 2, 10), {"10", "2024年2月10日 星期六", "农历甲辰年正月初一", "春节"}},
+        {QDate(2024, 2, 10), {"10", "2024年2月10日 星期六", "农历甲辰年正月初一", "春节 · 休"}},
+        {QDate(2024, 2, 14), {"情人节"}},
         {QDate(2025, 7, 25), {"2025年7月25日 星期五", "农历乙巳年闰六月初一", "距立秋还有13天"}},
         {QDate(1899, 6, 15), {"农历己亥年五月初八", "[清]德宗 爱新觉罗·载湉 光绪二十五年"}},
         {QDate(-1, 3, 1), {"公元前1年3月1日 星期三", "农历庚申年正月初九"}},  // QDate's 1 BC
@@ -150,6 +151,9 @@ TEST_F(WannianliWindowTest, PanelFollowsTheSelectedDay)
                                                                                   << qPrintable(lines.join('|'));
     }
     EXPECT_EQ(window.dayPanel->accessibleDescription(), QStringLiteral("2026年12月18日 星期五 农历冬月初十"));
+    // The festival the schedule names is said once, with it.
+    window.calendar->setSelectedDate(QDate(2024, 2, 10));
+    EXPECT_FALSE(window.dayPanel->lines().contains(QStringLiteral("春节")));
 }
 
 TEST_F(WannianliWindowTest, PanelBesideTheGridWhenWideUnderItWhenTall)
