@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "ProgramStartup.h"
+#include "platform/qt/FontSubstitutions.h"
 #include "WannianliArguments.h"
 #include "WannianliWindow.h"
 #include "calendar/qt/CalendarDates.h"
@@ -34,7 +34,10 @@ int main(int argc, char** argv)
     // user's holidays file in the data folder (~/.local/share/wannianli).
     QApplication::setApplicationName(QStringLiteral("wannianli"));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    PrepareApplication();
+    // Only the font names: the resources of PrepareApplication are the name
+    // program's banner and icon, and loading the icon would load Qt's image plugins
+    // before the first paint. 万年历's icon comes with its desktop entry.
+    InstallFontSubstitutions();
 
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("wannianli"),
                        QStringLiteral("wannianli"));

@@ -37,8 +37,10 @@ void UseCjkSans(QWidget& window)
 WannianliWindow::WannianliWindow(QSettings& settings, QDate date, QWidget* parent)
     : QMainWindow(parent), settings_(settings)
 {
-    setupUi(this);
+    // The font first: set on the finished window it would be handed down to every
+    // child again.
     UseCjkSans(*this);
+    setupUi(this);
     calendar->setHolidaySchedule(&schedule_);
     dayPanel->setHolidaySchedule(&schedule_);
     restoreSettings();

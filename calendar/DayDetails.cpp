@@ -17,6 +17,9 @@ namespace {
 constexpr std::array<const char*, 7> kWeekdays{"星期日", "星期一", "星期二", "星期三",
                                                "星期四", "星期五", "星期六"};
 
+// Era texts end with 1948, the last year of 民国 before 1949.
+constexpr int kFirstYearWithoutEra = 1949;
+
 std::int64_t DayNumber(const CivilDate& date) {
     return SerialDayFromCivil(date.year, date.month, date.day);
 }
@@ -130,7 +133,9 @@ DayDetails BuildDayDetails(const CivilDate& date, const CivilDate& today, const 
     if (details.covered) {
         SetLunarFacts(details, lunarDate);
     }
-    details.eraLine = CollapseBlanks(EraInChineseNumerals(GetEraText(date.year)));
+    if (date.year < kFirstYearWithoutEra) {  // GetEraText's table is built on its first call
+        details.eraLine = CollapseBlanks(EraInChineseNumerals(GetEraText(date.year)));
+    }
     if (schedule != nullptr) SetSchedule(details, *schedule);
     if (IsValidDate(today.year, today.month, today.day)) {
         details.relativeDay = RelativeDayText(DayNumber(date) - DayNumber(today));

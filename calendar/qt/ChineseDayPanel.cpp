@@ -1,7 +1,6 @@
 #include "calendar/qt/ChineseDayPanel.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -9,23 +8,34 @@
 
 namespace {
 
-// Each line's size relative to the panel's font, and whether it is bold.
-struct LineStyle {
-    double scale;
+// The looks of the lines. Few sizes and weights: the glyphs of each are rasterised
+// on their own, which is most of what the panel costs at start-up.
+enum class LineLook { DayNumber, Heading, Body, Festive, Term };
+
+struct LookStyle {
+    double scale;  // of the panel's font
     bool bold;
 };
-constexpr LineStyle kLineStyles[] = {
-    {4.4, true},   // DayNumber
-    {1.25, false}, // DateLine
-    {1.1, false},  // Relative
-    {1.45, true},  // Lunar
-    {1.1, false},  // StemsBranches
-    {1.1, false},  // Constellation
-    {1.1, false},  // Term
-    {1.1, false},  // Countdown
-    {1.2, true},   // Festivals
-    {1.2, true},   // Schedule
-    {1.1, false},  // Era
+
+LookStyle StyleOf(LineLook look)
+{
+    switch (look) {
+    case LineLook::DayNumber: return {4.4, true};
+    case LineLook::Heading: return {1.4, true};
+    case LineLook::Body:
+    case LineLook::Festive:
+    case LineLook::Term: break;
+    }
+    return {1.0, false};
+}
+
+// The lines, top to bottom.
+enum Line { DayNumber, DateLine, Relative, Lunar, StemsBranches, Constellation, Term, Countdown, Festivals,
+            Schedule, Era, LineCount };
+
+constexpr LineLook kLooks[LineCount] = {
+    LineLook::DayNumber, LineLook::Body, LineLook::Body, LineLook::Heading, LineLook::Body, LineLook::Body,
+    LineLook::Term,      LineLook::Term, LineLook::Festive, LineLook::Festive, LineLook::Body,
 };
 
 bool IsDark(const QPalette& palette)
@@ -37,6 +47,18 @@ bool IsDark(const QPalette& palette)
 // colour of light palettes (white, #f0f0f0) and of dark ones (#1e1e1e .. #353535).
 QColor FestivalColour(bool dark) { return dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xb7, 0x1c, 0x1c); }
 QColor TermColour(bool dark) { return dark ? QColor(0x81, 0xc7, 0x84) : QColor(0x1b, 0x6e, 0x20); }
+
+QColor ColourOf(LineLook look, const QPalette& palette)
+{
+    switch (look) {
+    case LineLook::DayNumber: return palette.color(QPalette::Highlight);  // the accent, as the grid's selection
+    case LineLook::Festive: return FestivalColour(IsDark(palette));
+    case LineLook::Term: return TermColour(IsDark(palette));
+    case LineLook::Heading:
+    case LineLook::Body: break;
+    }
+    return palette.color(QPalette::WindowText);
+}
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -54,25 +76,20 @@ ChineseDayPanel::ChineseDayPanel(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
     for (int line = 0; line < LineCount; ++line) {
-        auto* text = new QLabel(this);
-        text->setWordWrap(line != DayNumber);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        text->setTextFormat(Qt::PlainText);
-        layout->addWidget(text);
-        labels_[line] = text;
-        if (line == Constellation) {  // the day's own facts above, the days around it below
-            auto* rule = new QFrame(this);
-            rule->setFrameShape(QFrame::HLine);
-            rule->setFrameShadow(QFrame::Sunken);
-            layout->addWidget(rule);
-        }
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        // Only the lines that can outgrow the panel wrap: a wrapping label tries
+        // several widths to find its size, a costly part of the first layout.
+        label->setWordWrap(line == Festivals || line == Era);
+        layout->addWidget(label);
+        labels_ << label;
     }
     layout->addStretch(1);
-    label(DayNumber)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setMinimumWidth(220);
-    applyFonts();
-    applyColours();
-    setDate(QDate::currentDate());
+    setAccessibleName(QStringLiteral("所选日期"));
+    applyLooks();
+    date_ = QDate::currentDate();
+    refresh();
 }
 
 QDate ChineseDayPanel::today() const
@@ -82,6 +99,7 @@ QDate ChineseDayPanel::today() const
 
 void ChineseDayPanel::setToday(QDate today)
 {
+    if (today == today_) return;
     today_ = today;
     refresh();
 }
@@ -94,73 +112,80 @@ void ChineseDayPanel::setHolidaySchedule(const holidays::HolidaySchedule* schedu
 
 void ChineseDayPanel::setDate(QDate date)
 {
-    if (!date.isValid()) return;
+    if (!date.isValid() || date == date_) return;
     date_ = date;
     refresh();
 }
 
 QStringList ChineseDayPanel::lines() const
 {
-    QStringList texts;
-    for (const QLabel* text : labels_)
-        if (!text->text().isEmpty()) texts << text->text();
-    return texts;
+    return lines_;
 }
 
 void ChineseDayPanel::refresh()
 {
     const day_details::DayDetails d =
         day_details::BuildDayDetails(calendar_dates::ToCivil(date_), calendar_dates::ToCivil(today()), schedule_);
-    officialKind_ = d.officialKind;
     const QString texts[LineCount] = {
         QString::number(date_.day()),     Text(d.dateLine),          Text(d.relativeDay),
         Text(d.lunarLine),                Text(d.stemsBranchesLine), Text(d.constellation),
         Text(d.termLine),                 Text(d.termCountdown),     JoinedFestivals(d),
         Text(d.scheduleLine),             Text(d.eraLine),
     };
+    lines_.clear();
     for (int line = 0; line < LineCount; ++line) {
         labels_[line]->setText(texts[line]);
         labels_[line]->setVisible(!texts[line].isEmpty());
+        if (!texts[line].isEmpty()) lines_ << texts[line];
     }
-    setAccessibleName(QStringLiteral("所选日期"));
+    // A make-up working day is an ordinary day: its schedule line is plain.
+    const LineLook scheduleLook = d.officialKind == holidays::DayKind::Off ? LineLook::Festive : LineLook::Body;
+    QPalette schedulePalette = labels_[Schedule]->palette();
+    schedulePalette.setColor(QPalette::WindowText, ColourOf(scheduleLook, palette()));
+    labels_[Schedule]->setPalette(schedulePalette);
     setAccessibleDescription(Text(day_details::AccessibleDescription(d)));
-    applyColours();
 }
 
 void ChineseDayPanel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) applyFonts();
-    if (event->type() == QEvent::PaletteChange) applyColours();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        applyLooks();
+        refresh();
+    }
     QWidget::changeEvent(event);
+}
+
+// The texts become selectable when the pointer or the focus first comes to the panel:
+// a selectable label keeps a whole text document, which would otherwise be built
+// and laid out for every line before the window's first paint.
+bool ChineseDayPanel::event(QEvent* event)
+{
+    if (!selectable_ && (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)) makeSelectable();
+    return QWidget::event(event);
+}
+
+void ChineseDayPanel::makeSelectable()
+{
+    selectable_ = true;
+    for (QLabel* label : labels_)
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 // Sizes follow the panel's own font, so a larger system font or a 2x screen (where
 // Qt scales points) keeps the proportions.
-void ChineseDayPanel::applyFonts()
+void ChineseDayPanel::applyLooks()
 {
-    const double base = QFontInfo(font()).pointSizeF();
+    // A font given in pixels has no point size until it is matched, which costs a
+    // font look-up; one given in points (the usual case) needs none.
+    const double base = font().pointSizeF() > 0 ? font().pointSizeF() : QFontInfo(font()).pointSizeF();
     for (int line = 0; line < LineCount; ++line) {
+        const LookStyle style = StyleOf(kLooks[line]);
         QFont lineFont = font();
-        lineFont.setPointSizeF(base * kLineStyles[line].scale);
-        lineFont.setBold(kLineStyles[line].bold);
+        lineFont.setPointSizeF(base * style.scale);
+        lineFont.setBold(style.bold);
         labels_[line]->setFont(lineFont);
-    }
-}
-
-void ChineseDayPanel::applyColours()
-{
-    const bool dark = IsDark(palette());
-    const auto colour = [this](Line line, const QColor& colour) {
         QPalette linePalette = palette();
-        linePalette.setColor(QPalette::WindowText, colour);
+        linePalette.setColor(QPalette::WindowText, ColourOf(kLooks[line], palette()));
         labels_[line]->setPalette(linePalette);
-    };
-    for (int line = 0; line < LineCount; ++line) colour(Line(line), palette().color(QPalette::WindowText));
-    // The day number in the accent, as the selection in the grid beside it.
-    colour(DayNumber, palette().color(QPalette::Highlight));
-    colour(Festivals, FestivalColour(dark));
-    // A day off reads like a festival; a make-up working day is an ordinary day.
-    if (officialKind_ == holidays::DayKind::Off) colour(Schedule, FestivalColour(dark));
-    colour(Term, TermColour(dark));
-    colour(Countdown, TermColour(dark));
+    }
 }

@@ -36,19 +36,17 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    enum Line { DayNumber, DateLine, Relative, Lunar, StemsBranches, Constellation, Term, Countdown,
-                Festivals, Schedule, Era, LineCount };
-
     void refresh();
-    void applyFonts();
-    void applyColours();
-    QLabel* label(Line line) const { return labels_[line]; }
+    void applyLooks();
+    void makeSelectable();
 
     QDate date_;
     QDate today_;
     const holidays::HolidaySchedule* schedule_ = nullptr;
-    holidays::DayKind officialKind_ = holidays::DayKind::Normal;
-    QLabel* labels_[LineCount] = {};
+    QStringList lines_;
+    QList<QLabel*> labels_;  // the day number, then one per line, in order
+    bool selectable_ = false;
 };
