@@ -108,6 +108,11 @@ void PaintCellGround(QPainter& painter, const QRectF& cell, const MonthCell& day
     painter.setPen(QPen(colors.accent, options.focusOnSelection ? 2.0 : 1.0));
     painter.drawRoundedRect(box, radius, radius);
     painter.setBrush(Qt::NoBrush);
+    if (!options.focusOnSelection) return;
+    // With the keyboard focus, a dotted inner ring in the text colour: visible on any
+    // accent, and unlike today's ring.
+    painter.setPen(QPen(colors.dayText, 1.0, Qt::DotLine));
+    painter.drawRoundedRect(box.adjusted(3, 3, -3, -3), radius * 0.7, radius * 0.7);
 }
 
 // A ring around the day number, wide enough for two digits, inside the cell.

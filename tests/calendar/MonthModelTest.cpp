@@ -3,6 +3,7 @@
 // week of each row, and the months at the ends of the calendar.
 #include <gtest/gtest.h>
 
+#include "calendar/HolidaySchedule.h"
 #include "calendar/MonthModel.h"
 
 namespace {
@@ -144,6 +145,29 @@ TEST(MonthModel, DaysBeyondTheCalendarsYearsKeepTheirDatesWithoutLunarFacts) {
     EXPECT_FALSE(last.cells[41].covered);
     EXPECT_EQ(last.cells[41].date.year, 2101);
     EXPECT_EQ(last.title.lunarDayText.empty(), false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MonthModel, OfficialDaysOffAndMakeUpDaysAreMarkedWithTheirFestival) {
+    const holidays::HolidaySchedule schedule;
+    MonthRequest request;
+    request.year = 2024;
+    request.month = 2;
+    request.schedule = &schedule;
+    const Month month = BuildMonth(request);
+    const auto at = [&month](int m, int d) { return month.cells[static_cast<std::size_t>(month.CellOf({2024, m, d}))]; };
+    EXPECT_EQ(at(2, 10).offMark, month_model::OffDayMark::DayOff);
+    EXPECT_EQ(at(2, 10).offFestival, "春节");
+    EXPECT_EQ(at(2, 4).offMark, month_model::OffDayMark::WorkDay);   // Sunday made a working day
+    EXPECT_EQ(at(2, 18).offMark, month_model::OffDayMark::WorkDay);
+    EXPECT_EQ(at(2, 5).offMark, month_model::OffDayMark::None);
+    EXPECT_TRUE(at(2, 5).offFestival.empty());
+    request.schedule = nullptr;
+    EXPECT_EQ(BuildMonth(request).cells[static_cast<std::size_t>(month.CellOf({2024, 2, 10}))].offMark,
+              month_model::OffDayMark::None);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <random>
 
+#include "calendar/HolidaySchedule.h"
 #include "calendar/qt/CalendarColors.h"
 #include "calendar/qt/ChineseCalendarNavigation.h"
 #include "calendar/qt/ChineseCalendarWidget.h"
@@ -318,6 +319,30 @@ TEST_F(ChineseCalendarWidgetTest, RandomInteraction) {
         ASSERT_GE(month.CellOf({selected.year() < 0 ? selected.year() + 1 : selected.year(), selected.month(), selected.day()}), 0)
             << "step " << step;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChineseCalendarWidgetTest, DaysOffAndMakeUpDaysWearABadgeInTheCellsCorner) {
+    const holidays::HolidaySchedule schedule;
+    widget.setHolidaySchedule(&schedule);
+    widget.setSelectedDate(QDate(2024, 2, 20));
+    const QImage image = Grid()->grab().toImage();
+    const auto colors = calendar_colors::GridColorsOf(Grid()->palette());
+    const auto badgeCorner = [&](int day) {
+        const QRectF cell = Grid()->cellRect(Grid()->month().CellOf({2024, 2, day}));
+        return image.pixelColor(QPointF(cell.right() - 6, cell.top() + 6).toPoint());
+    };
+    EXPECT_EQ(badgeCorner(10), colors.offBadge);   // 春节 · 休
+    EXPECT_EQ(badgeCorner(4), colors.workBadge);   // Sunday 4 February, 班
+    EXPECT_NE(badgeCorner(21), colors.offBadge);
+    EXPECT_NE(badgeCorner(21), colors.workBadge);
+    widget.setHolidaySchedule(nullptr);
+    const QImage plain = Grid()->grab().toImage();
+    const QRectF cell = Grid()->cellRect(Grid()->month().CellOf({2024, 2, 10}));
+    EXPECT_NE(plain.pixelColor(QPointF(cell.right() - 6, cell.top() + 6).toPoint()), colors.offBadge);
 }
 
 }  // namespace
