@@ -26,7 +26,7 @@ LookStyle StyleOf(LineLook look)
     case LineLook::Festive:
     case LineLook::Term: break;
     }
-    return {1.0, false};
+    return {1.15, false};
 }
 
 // The lines, top to bottom.
