@@ -1,6 +1,7 @@
 // 万年历: its command line, the settings it remembers, the first day of the week, the
 // day panel beside the grid, and the program as a process.
 #include <QFile>
+#include <QApplication>
 #include <QProcess>
 #include <QSettings>
 #include <QStatusBar>
@@ -78,6 +79,24 @@ TEST_F(WannianliWindowTest, OpensOnTodayOrTheGivenDateAtAComfortableSize)
 
     WannianliWindow given(*settings, QDate(2024, 2, 10));
     EXPECT_EQ(given.calendar->selectedDate(), QDate(2024, 2, 10));
+}
+
+TEST_F(WannianliWindowTest, KeysAndTheMenuGoBackToToday)
+{
+    auto settings = Settings();
+    WannianliWindow window(*settings, QDate(2024, 2, 10));
+    window.calendar->setToday(QDate(2026, 12, 15));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* grid = QApplication::focusWidget();
+    ASSERT_NE(grid, nullptr);
+    QTest::keyClick(grid, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(window.calendar->selectedDate(), QDate(2026, 12, 15));
+    EXPECT_TRUE(window.dayPanel->lines().contains(QStringLiteral("今天")));
+
+    window.calendar->setSelectedDate(QDate(2024, 2, 10));
+    window.actionToday->trigger();
+    EXPECT_EQ(window.calendar->selectedDate(), QDate(2026, 12, 15));
 }
 
 TEST_F(WannianliWindowTest, RemembersSizePositionAndWeekSettings)
