@@ -22,6 +22,9 @@ bool IsTrue(const QVariant& value)
     return value.toString() == QLatin1String("true");
 }
 
+// Chinese text reads better a little larger than the system's Latin-sized default.
+constexpr double kFontScale = 1.15;
+
 // Everything in the system's CJK sans, where the platform's default font may lack
 // Chinese glyphs or draw them from a fallback beside Latin digits of another face.
 void UseCjkSans(QWidget& window)
@@ -29,6 +32,7 @@ void UseCjkSans(QWidget& window)
     QFont font = window.font();
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei UI"),
                       QStringLiteral("PingFang SC"), QStringLiteral("Source Han Sans SC")});
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * kFontScale);
     window.setFont(font);
 }
 

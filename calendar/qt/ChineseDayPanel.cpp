@@ -20,13 +20,13 @@ struct LookStyle {
 LookStyle StyleOf(LineLook look)
 {
     switch (look) {
-    case LineLook::DayNumber: return {4.4, true};
-    case LineLook::Heading: return {1.4, true};
+    case LineLook::DayNumber: return {4.0, true};
+    case LineLook::Heading: return {1.25, true};
     case LineLook::Body:
     case LineLook::Festive:
     case LineLook::Term: break;
     }
-    return {1.15, false};
+    return {1.0, false};  // the window's own font: its glyphs are shared with the rest
 }
 
 // The lines, top to bottom.
