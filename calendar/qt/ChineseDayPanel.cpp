@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "calendar/qt/CalendarColors.h"
 #include "calendar/qt/CalendarDates.h"
 
 namespace {
@@ -38,26 +39,28 @@ constexpr LineLook kLooks[LineCount] = {
     LineLook::Term,      LineLook::Term, LineLook::Festive, LineLook::Festive, LineLook::Body,
 };
 
-bool IsDark(const QPalette& palette)
-{
-    return palette.color(QPalette::Window).lightness() < 128;
-}
-
-// Colours of festivals and terms, chosen for a contrast above 4.5 : 1 on the window
-// colour of light palettes (white, #f0f0f0) and of dark ones (#1e1e1e .. #353535).
-QColor FestivalColour(bool dark) { return dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xb7, 0x1c, 0x1c); }
-QColor TermColour(bool dark) { return dark ? QColor(0x81, 0xc7, 0x84) : QColor(0x1b, 0x6e, 0x20); }
+// Festivals red, terms green, the day number in the accent (as the grid's selection),
+// each pushed from the window colour until it reads: 4.5 : 1 for body text, 3 : 1 for
+// the large number.
+constexpr double kLargeTextRatio = 3.0;
 
 QColor ColourOf(LineLook look, const QPalette& palette)
 {
+    const QColor ground = palette.color(QPalette::Window);
+    const bool dark = calendar_colors::IsDark(palette);
+    using calendar_colors::WithContrast;
     switch (look) {
-    case LineLook::DayNumber: return palette.color(QPalette::Highlight);  // the accent, as the grid's selection
-    case LineLook::Festive: return FestivalColour(IsDark(palette));
-    case LineLook::Term: return TermColour(IsDark(palette));
+    case LineLook::DayNumber: return WithContrast(palette.color(QPalette::Highlight), ground, kLargeTextRatio);
+    case LineLook::Festive:
+        return WithContrast(dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xb7, 0x1c, 0x1c), ground,
+                            calendar_colors::kBodyTextRatio);
+    case LineLook::Term:
+        return WithContrast(dark ? QColor(0x81, 0xc7, 0x84) : QColor(0x1b, 0x6e, 0x20), ground,
+                            calendar_colors::kBodyTextRatio);
     case LineLook::Heading:
     case LineLook::Body: break;
     }
-    return palette.color(QPalette::WindowText);
+    return WithContrast(palette.color(QPalette::WindowText), ground, calendar_colors::kBodyTextRatio);
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
