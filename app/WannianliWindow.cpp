@@ -1,5 +1,8 @@
 #include "WannianliWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +23,14 @@ constexpr int kPanelBesideWidth_px = 280;
 bool IsTrue(const QVariant& value)
 {
     return value.toString() == QLatin1String("true");
+}
+
+// On a large window the panel grows with the grid beside it, up to 1.6 times the
+// size it has at the window's opening size.
+double PanelGrowth(QSize window)
+{
+    const double grow = std::min(window.width() / 900.0, window.height() / 640.0);
+    return std::clamp(std::round(grow * 10) / 10, 1.0, 1.6);  // in steps, so a drag re-lays out rarely
 }
 
 // Chinese text reads better a little larger than the system's Latin-sized default.
@@ -115,8 +126,13 @@ void WannianliWindow::restoreSettings()
 void WannianliWindow::arrangeForShape()
 {
     const bool wide = width() >= height();
+    const double grow = PanelGrowth(size());
     dayLayout->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    dayPanel->setMaximumWidth(wide ? kPanelBesideWidth_px : QWIDGETSIZE_MAX);
+    dayPanel->setMaximumWidth(wide ? qRound(kPanelBesideWidth_px * grow) : QWIDGETSIZE_MAX);
+    QFont panelFont = font();
+    if (panelFont.pointSizeF() <= 0) return;  // a font in pixels: the panel keeps it
+    panelFont.setPointSizeF(panelFont.pointSizeF() * grow);
+    if (panelFont != dayPanel->font()) dayPanel->setFont(panelFont);
 }
 
 void WannianliWindow::showDay(QDate date)

@@ -193,6 +193,10 @@ TEST_F(WannianliWindowTest, PanelBesideTheGridWhenWideUnderItWhenTall)
         EXPECT_FALSE(grid.intersects(panel));
         EXPECT_TRUE(shape.beside ? panel.left() >= grid.right() : panel.top() >= grid.bottom());
     }
+    // On the large window the panel's text has grown with the grid.
+    EXPECT_GT(window.dayPanel->font().pointSizeF(), window.font().pointSizeF() * 1.3);
+    window.resize(900, 640);
+    EXPECT_EQ(window.dayPanel->font().pointSizeF(), window.font().pointSizeF());
 }
 
 TEST_F(WannianliWindowTest, UserHolidaysFileAddsLaterYearsAndAMalformedOneIsRefusedWithItsReason)
