@@ -169,6 +169,7 @@ int main(int argc, char** argv)
         WannianliWindow window(settings, calendar_dates::ToQDate({year, month, day}));
         window.resize(options.size);
         window.show();
+        QApplication::processEvents();  // layouts that follow the size, as on a screen
         ok = Save(window, out, PictureName(text, options)) && ok;
     }
     return ok ? 0 : 1;
