@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calendar/ChnCalendarUse.h"
+#include "lunar/CalendarRange.h"
 #include "lunar/CivilDay.h"
 #include "lunar/LunarDate.h"
 #include "lunar/Names.h"
@@ -17,12 +18,9 @@ namespace {
 constexpr std::array<const char*, 7> kWeekdays{"星期日", "星期一", "星期二", "星期三",
                                                "星期四", "星期五", "星期六"};
 
-// Era texts end with 1948, the last year of 民国 before 1949.
-constexpr int kFirstYearWithoutEra = 1949;
+using lunar::kFirstYearWithoutEra;
 
-std::int64_t DayNumber(const CivilDate& date) {
-    return SerialDayFromCivil(date.year, date.month, date.day);
-}
+std::int64_t DayNumber(const CivilDate& date) { return lunar::civil::DaysFromCivil(date.year, date.month, date.day); }
 
 std::string MonthDayText(const CivilDate& date) {
     return std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
@@ -41,10 +39,7 @@ std::string LunarYearStemBranch(int lunarYear) {
     return std::string(lunar::StemBranchName(index));
 }
 
-// Terms are numbered from 小寒 in the table, names from 立春.
-std::string TermName(int term) {
-    return std::string(lunar::SolarTermName((term + 22) % 24));
-}
+std::string TermName(int term) { return std::string(lunar::SolarTermName(term)); }
 
 // The terms around `date`: the last one before it and the first one after it, looked
 // for from 冬至 of the year before to 小寒 of the year after. A term the table lacks

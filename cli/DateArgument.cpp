@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "cli/GlobalOptions.h"
 
 namespace chncal {
 
@@ -40,7 +39,7 @@ bool ParseDateArgument(std::string_view text, DateArgument& out, std::string& er
         return false;
     }
     if (negative) date.year = -date.year;
-    const lunar::civil::Calendar calendar = Options().calendar;
+    const lunar::civil::Calendar calendar = DateCalendar();
     if (calendar == lunar::civil::Calendar::Historical && lunar::civil::IsReformGap(date)) {
         error = std::string(text) + " is no day of the calendar: 1582-10-04 (Julian) was followed by 1582-10-15";
         return false;
@@ -53,12 +52,19 @@ bool ParseDateArgument(std::string_view text, DateArgument& out, std::string& er
     return true;
 }
 
+namespace {
+lunar::civil::Calendar dateCalendar = lunar::civil::Calendar::Gregorian;
+}  // namespace
+
+lunar::civil::Calendar DateCalendar() { return dateCalendar; }
+void SetDateCalendar(lunar::civil::Calendar calendar) { dateCalendar = calendar; }
+
 TDateTime DayOf(const DateArgument& date) {
-    return static_cast<TDateTime>(lunar::civil::DaysFromDate(Options().calendar, date));
+    return static_cast<TDateTime>(lunar::civil::DaysFromDate(DateCalendar(), date));
 }
 
 DateArgument DateOf(TDateTime day) {
-    return lunar::civil::DateFromDays(Options().calendar, static_cast<std::int64_t>(day));
+    return lunar::civil::DateFromDays(DateCalendar(), static_cast<std::int64_t>(day));
 }
 
 std::string FormatDay(TDateTime day) {

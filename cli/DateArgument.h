@@ -1,9 +1,9 @@
 #pragma once
 // A date on the command line, written as in the reference data: YYYY-MM-DD with at
 // least four year digits and a leading '-' for years before 1 (astronomical years:
-// 0000 is 1 BC). 2024-02-10, 0012-12-30, -0849-03-01. Proleptic Gregorian, or with
-// the global option --julian Julian before 1582-10-15 (Options().calendar): dates
-// are read and written so, while the day numbers (TDateTime) stay what they are.
+// 0000 is 1 BC). 2024-02-10, 0012-12-30, -0849-03-01. Proleptic Gregorian, or in
+// the calendar a program sets (chncal --julian: Julian before 1582-10-15): dates are
+// read and written so, while the day numbers (TDateTime) stay what they are.
 #include <string>
 #include <string_view>
 
@@ -18,7 +18,11 @@ using DateArgument = lunar::civil::Date;
 // why in one line (`out` untouched).
 bool ParseDateArgument(std::string_view text, DateArgument& out, std::string& error);
 
-// A date of this run's calendar and its day, both ways; and the day as written.
+// The calendar dates are read and written in; proleptic Gregorian until set.
+lunar::civil::Calendar DateCalendar();
+void SetDateCalendar(lunar::civil::Calendar calendar);
+
+// A date of that calendar and its day, both ways; and the day as written.
 TDateTime DayOf(const DateArgument& date);
 DateArgument DateOf(TDateTime day);
 std::string FormatDay(TDateTime day);

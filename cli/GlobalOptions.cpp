@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/DateArgument.h"
 #include "cli/HolidaysOption.h"
 
 namespace chncal {
@@ -58,6 +59,9 @@ std::string GlobalOptionsHelp() {
 }
 
 const GlobalOptions& Options() { return currentOptions; }
-void SetOptions(const GlobalOptions& options) { currentOptions = options; }
+void SetOptions(const GlobalOptions& options) {
+    currentOptions = options;
+    SetDateCalendar(options.calendar);
+}
 
 }  // namespace chncal
