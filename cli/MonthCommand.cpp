@@ -12,7 +12,7 @@
 #include "calendar/DayCellText.h"
 #include "cli/CalendarDateArgument.h"
 #include "cli/Subcommand.h"
-#include "cli/Terminal.h"
+#include "platform/OperatingSystem.h"
 #include "platform/Color.h"
 
 namespace chncal {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/Subcommand.h"
+#include "platform/OperatingSystem.h"
 
 namespace chncal {
 
@@ -48,7 +49,9 @@ int PrintHelp() {
 
 int main(int argc, char** argv) {
     using namespace chncal;
-    const std::vector<std::string_view> words(argv + (argc > 0 ? 1 : argc), argv + argc);
+    UseUtf8StandardStreams();
+    const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    const std::vector<std::string_view> words(arguments.begin(), arguments.end());
     if (words.empty()) return ReportBadInput("", "missing subcommand (chncal --help lists them)");
     if (words.front() == "--help" || words.front() == "-h") return PrintHelp();
     for (const Subcommand& subcommand : kSubcommands)
