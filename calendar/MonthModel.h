@@ -18,6 +18,9 @@ namespace month_model {
 
 enum class WeekStart { Sunday, Monday };
 
+// An official day off (休) or a make-up working day (班) of the State Council's schedule.
+enum class OffDayMark { None, DayOff, WorkDay };
+
 struct CivilDate {
     int year = 0;
     int month = 0;
@@ -45,6 +48,8 @@ struct MonthCell {
     std::string lunarMonthText;  // 冬月, 闰六; empty when not covered
     std::string lunarDayText;    // 初一 .. 三十
     TDayCellText lower;          // the lower line and its kind
+    OffDayMark offMark = OffDayMark::None;
+    std::string offFestival;     // the festival a 休 or 班 day belongs to (春节)
 };
 
 constexpr int kRows = 6;
@@ -83,6 +88,10 @@ struct Month {
 // The month of `request`. The request's year must be a date year the date routines
 // take; months of the years the calendar does not cover come without lunar facts.
 Month BuildMonth(const MonthRequest& request);
+
+// The line under a month that names a date: before 1949 its era text, from 1949 on
+// its YYYY-MM-DD, then " 农历" and the lunar date (2009-09-04 农历七月十六).
+std::string DateLine(const CivilDate& date, const std::string& eraText, const std::string& lunarDate);
 
 // Column (0..6) of a weekday (0 Sunday .. 6 Saturday) under a week start.
 constexpr int ColumnOfWeekday(int weekday, WeekStart start) {

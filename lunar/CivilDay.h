@@ -34,10 +34,35 @@ constexpr int DayNumber(int year, int month, int day) {
     return static_cast<int>(days) - kDaysToEpoch;
 }
 
+struct Civil {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// The date of a day number, the inverse of DayNumber for the same years. Counted in
+// the same March years: 400-year cycles of 146097 days, then the year within the
+// cycle from its day with the leap days taken out (one per 1460 days, back one per
+// 36524, the cycle's last day), then the month from March as above.
+constexpr Civil CivilOfDayNumber(int dayNumber) {
+    const unsigned days = static_cast<unsigned>(dayNumber + kDaysToEpoch);
+    const unsigned cycle = days / 146097, dayOfCycle = days % 146097;
+    const unsigned yearOfCycle = (dayOfCycle - dayOfCycle / 1460 + dayOfCycle / 36524 - dayOfCycle / 146096) / 365;
+    const unsigned dayOfYear = dayOfCycle - (365 * yearOfCycle + yearOfCycle / 4 - yearOfCycle / 100);
+    const unsigned marchMonth = (5 * dayOfYear + 2) / 153;
+    const int month = static_cast<int>(marchMonth < 10 ? marchMonth + 3 : marchMonth - 9);
+    const int year = static_cast<int>(cycle * 400 + yearOfCycle) - kMarchYearShift + (month <= 2 ? 1 : 0);
+    return {year, month, static_cast<int>(dayOfYear - (153 * marchMonth + 2) / 5 + 1)};
+}
+
 static_assert(DayNumber(1899, 12, 30) == 0);
 static_assert(DayNumber(2000, 1, 1) == 36526);
 static_assert(DayNumber(1900, 3, 1) == 61);
 static_assert(DayNumber(-849, 1, 1) == -1004050);
+static_assert(CivilOfDayNumber(36526).year == 2000 && CivilOfDayNumber(36526).month == 1 &&
+              CivilOfDayNumber(36526).day == 1);
+static_assert(CivilOfDayNumber(DayNumber(-849, 1, 1)).year == -849 && CivilOfDayNumber(DayNumber(2100, 2, 28)).day == 28 &&
+              CivilOfDayNumber(DayNumber(2024, 2, 29)).month == 2 && CivilOfDayNumber(DayNumber(2024, 3, 1)).month == 3);
 static_assert(MonthLength(2024, 2) == 29 && MonthLength(1900, 2) == 28 && MonthLength(2023, 8) == 31 &&
               MonthLength(2023, 9) == 30 && MonthLength(2023, 12) == 31 && MonthLength(2023, 11) == 30);
 

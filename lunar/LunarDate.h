@@ -1,6 +1,6 @@
 #pragma once
-// Gregorian (proleptic, astronomical years) to Chinese lunar date, for the years
-// -849..2100. The months come from the reference data in data/, packed into
+// Gregorian (proleptic, astronomical years) to Chinese lunar date and back, for the
+// years -849..2100. The months come from the reference data in data/, packed into
 // LunarMonthTable.generated.cpp by tools/gen_lunar_months (layout in
 // LunarMonthTable.h). Safe to call from several threads.
 
@@ -20,5 +20,11 @@ constexpr int kLastYear = 2100;
 // True and fills `out` for a valid date of the years -849..2100; otherwise false and
 // `out` is left untouched.
 bool GregorianToLunar(int year, int month, int day, LunarDate& out);
+
+// The Gregorian date of a lunar date; false when no such lunar date exists
+// (a leap month the year lacks, a 30th of a 29-day month, outside -849..2100).
+// "Outside" means a Gregorian date outside the years -849..2100, so every date this
+// answers goes back through GregorianToLunar to the same lunar date.
+bool LunarToGregorian(const LunarDate& lunar, int& year, int& month, int& day);
 
 }  // namespace lunar

@@ -12,7 +12,8 @@
 #include <QDate>
 #include <QWidget>
 
-namespace holidays { class Schedule; }
+namespace holidays { class HolidaySchedule; }
+enum class CalendarStep;
 
 class ChineseCalendarWidget : public QWidget {
     Q_OBJECT
@@ -50,14 +51,15 @@ public:
     void setToday(QDate date);
 
     // Official days off and make-up days drawn as badges; none when null. Not owned.
-    void setHolidaySchedule(const holidays::Schedule* schedule);
-    const holidays::Schedule* holidaySchedule() const;
+    void setHolidaySchedule(const holidays::HolidaySchedule* schedule);
+    const holidays::HolidaySchedule* holidaySchedule() const;
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
 public slots:
     void setSelectedDate(QDate date);
+    // Years as QDate counts them; the selection moves to the same day of that month.
     void setCurrentPage(int year, int month);
     void showToday();
     void showNextMonth();
@@ -71,7 +73,14 @@ signals:
     void activated(QDate date);
     void currentPageChanged(int year, int month);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void takeStep(CalendarStep step);
+    void jumpTo(const QString& text);
+    void refresh();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

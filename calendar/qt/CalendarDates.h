@@ -1,0 +1,29 @@
+#pragma once
+// QDate and the calendar core's dates. QDate is proleptic Gregorian without a year 0
+// (1 BC is year -1); the core counts astronomical years (1 BC is year 0) and days
+// since 1899-12-30, the day count TDateTime uses (Julian Day 2415019).
+#include <QDate>
+
+#include "calendar/MonthModel.h"
+
+namespace calendar_dates {
+
+constexpr qint64 kJulianDayOfDayZero = 2415019;  // 1899-12-30
+
+inline int AstronomicalYear(int qtYear) { return qtYear < 0 ? qtYear + 1 : qtYear; }
+inline int QtYear(int astronomicalYear) { return astronomicalYear <= 0 ? astronomicalYear - 1 : astronomicalYear; }
+
+inline month_model::CivilDate ToCivil(QDate date) {
+    return {AstronomicalYear(date.year()), date.month(), date.day()};
+}
+inline QDate ToQDate(const month_model::CivilDate& date) {
+    return QDate(QtYear(date.year), date.month, date.day);
+}
+inline qint64 DayNumber(QDate date) { return date.toJulianDay() - kJulianDayOfDayZero; }
+inline QDate FromDayNumber(qint64 dayNumber) { return QDate::fromJulianDay(dayNumber + kJulianDayOfDayZero); }
+
+// The first and last day the calendar covers: -0849-01-01 and 2100-12-31.
+inline QDate FirstCoveredDate() { return QDate(QtYear(-849), 1, 1); }
+inline QDate LastCoveredDate() { return QDate(2100, 12, 31); }
+
+}  // namespace calendar_dates

@@ -1,0 +1,125 @@
+#include "calendar/qt/ChineseCalendarNavigation.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+// Years as people write them: 2026年, and 公元前1年 for astronomical year 0.
+class YearSpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QString textFromValue(int value) const override {
+        if (value <= 0) return QString::fromUtf8("公元前%1年").arg(1 - value);
+        return QString::fromUtf8("%1年").arg(value);
+    }
+
+    int valueFromText(const QString& text) const override {
+        QString digits = text;
+        const bool beforeEra = digits.startsWith(QString::fromUtf8("公元前"));
+        digits.remove(QString::fromUtf8("公元前")).remove(QString::fromUtf8("年"));
+        const int number = digits.trimmed().toInt();
+        return beforeEra ? 1 - number : number;
+    }
+
+    QValidator::State validate(QString& text, int&) const override {
+        QString digits = text;
+        digits.remove(QString::fromUtf8("公元前")).remove(QString::fromUtf8("年")).remove(QLatin1Char('-'));
+        digits = digits.trimmed();
+        if (digits.isEmpty()) return QValidator::Intermediate;
+        bool ok = false;
+        digits.toInt(&ok);
+        if (!ok) return QValidator::Invalid;
+        const int value = valueFromText(text);
+        return value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+};
+
+}  // namespace
+
+ChineseCalendarNavigation::ChineseCalendarNavigation(QWidget* parent) : QWidget(parent) {
+    yearBox_ = new YearSpinBox(this);
+    yearBox_->setAccessibleName(QString::fromUtf8("年"));
+    yearBox_->setKeyboardTracking(false);
+    monthBox_ = new QComboBox(this);
+    monthBox_->setAccessibleName(QString::fromUtf8("月"));
+    for (int month = 1; month <= 12; ++month) monthBox_->addItem(QString::fromUtf8("%1月").arg(month), month);
+    todayButton_ = new QPushButton(QString::fromUtf8("今天"), this);
+    todayButton_->setToolTip(QString::fromUtf8("回到今天 (T)"));
+    jumpField_ = new QLineEdit(this);
+    jumpField_->setAccessibleName(QString::fromUtf8("跳转"));
+    jumpField_->setPlaceholderText(QString::fromUtf8("跳转：2027-02-06 或 农历2027年正月初一"));
+    jumpField_->setClearButtonEnabled(true);
+    jumpField_->setMaxLength(64);
+    jumpMessage_ = new QLabel(this);
+    jumpMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    jumpMessage_->setWordWrap(true);
+    jumpMessage_->hide();
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(makeStepButton(QString::fromUtf8("«"), QString::fromUtf8("上一年 (Ctrl+PageUp)"), -12));
+    row->addWidget(makeStepButton(QString::fromUtf8("‹"), QString::fromUtf8("上个月 (PageUp)"), -1));
+    row->addWidget(yearBox_);
+    row->addWidget(monthBox_);
+    row->addWidget(makeStepButton(QString::fromUtf8("›"), QString::fromUtf8("下个月 (PageDown)"), 1));
+    row->addWidget(makeStepButton(QString::fromUtf8("»"), QString::fromUtf8("下一年 (Ctrl+PageDown)"), 12));
+    row->addStretch(1);
+    row->addWidget(jumpField_, 3);
+    row->addWidget(todayButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(row);
+    layout->addWidget(jumpMessage_);
+
+    connect(yearBox_, &QSpinBox::valueChanged, this, [this](int year) {
+        if (!showing_) emit pageRequested(year, monthBox_->currentIndex() + 1);
+    });
+    connect(monthBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!showing_ && index >= 0) emit pageRequested(yearBox_->value(), index + 1);
+    });
+    connect(todayButton_, &QPushButton::clicked, this, &ChineseCalendarNavigation::todayRequested);
+    connect(jumpField_, &QLineEdit::returnPressed, this, [this] { emit jumpRequested(jumpField_->text()); });
+    connect(jumpField_, &QLineEdit::textEdited, this, [this] { showJumpMessage({}); });
+}
+
+QToolButton* ChineseCalendarNavigation::makeStepButton(const QString& text, const QString& toolTip, int months) {
+    auto* button = new QToolButton(this);
+    button->setText(text);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip.section(QLatin1Char(' '), 0, 0));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QToolButton::clicked, this, [this, months] { emit monthStepRequested(months); });
+    return button;
+}
+
+void ChineseCalendarNavigation::showPage(int year, int month) {
+    showing_ = true;
+    yearBox_->setValue(year);
+    monthBox_->setCurrentIndex(month - 1);
+    showing_ = false;
+}
+
+void ChineseCalendarNavigation::setYearRange(int firstYear, int lastYear) {
+    showing_ = true;
+    yearBox_->setRange(firstYear, lastYear);
+    showing_ = false;
+}
+
+void ChineseCalendarNavigation::showJumpMessage(const QString& message) {
+    jumpMessage_->setText(message);
+    jumpMessage_->setVisible(!message.isEmpty());
+    QPalette palette = jumpMessage_->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xc6, 0x28, 0x28));
+    jumpMessage_->setPalette(palette);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The bar above ChineseCalendarWidget's grid, made of stock widgets: previous year
+// and month, a year box and a month box, next month and year, 今天, and a 跳转 field
+// that takes a Gregorian or a lunar date. It shows the page it is told and reports
+// what the user asks; a date the field cannot read is reported at the field.
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QToolButton;
+class QPushButton;
+
+class ChineseCalendarNavigation : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChineseCalendarNavigation(QWidget* parent = nullptr);
+
+    // Astronomical year (0 is 公元前1年) and month 1..12 shown in the boxes.
+    void showPage(int year, int month);
+    void setYearRange(int firstYear, int lastYear);
+
+    QLineEdit* jumpField() const { return jumpField_; }
+    QLabel* jumpMessage() const { return jumpMessage_; }
+    QSpinBox* yearBox() const { return yearBox_; }
+    QComboBox* monthBox() const { return monthBox_; }
+    QPushButton* todayButton() const { return todayButton_; }
+
+    // Shows `message` beside the field (empty hides it); the field keeps its text.
+    void showJumpMessage(const QString& message);
+
+signals:
+    void pageRequested(int year, int month);
+    void monthStepRequested(int months);   // -12, -1, 1, 12
+    void todayRequested();
+    void jumpRequested(const QString& text);
+
+private:
+    QToolButton* makeStepButton(const QString& text, const QString& toolTip, int months);
+
+    QSpinBox* yearBox_ = nullptr;
+    QComboBox* monthBox_ = nullptr;
+    QPushButton* todayButton_ = nullptr;
+    QLineEdit* jumpField_ = nullptr;
+    QLabel* jumpMessage_ = nullptr;
+    bool showing_ = false;  // the boxes are being set from code: no request
+};

@@ -1,0 +1,260 @@
+#include "calendar/qt/ChineseCalendarWidget.h"
+
+#include <algorithm>
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "calendar/DateQuery.h"
+#include "calendar/MonthModel.h"
+#include "calendar/qt/CalendarDates.h"
+#include "calendar/qt/ChineseCalendarNavigation.h"
+#include "calendar/qt/ChineseMonthGrid.h"
+#include "calendar/qt/MonthGridPainter.h"
+
+using namespace calendar_dates;
+
+namespace {
+
+QString YearText(int astronomicalYear) {
+    if (astronomicalYear <= 0) return QString::fromUtf8("公元前%1年").arg(1 - astronomicalYear);
+    return QString::fromUtf8("%1年").arg(astronomicalYear);
+}
+
+// 2026年12月15日 星期二: how a day is named to people and to screen readers.
+QString DateText(const month_model::CivilDate& date, int weekday) {
+    return YearText(date.year) + QString::fromUtf8("%1月%2日 ").arg(date.month).arg(date.day) +
+           QString::fromUtf8(WeekdayHead(weekday, true));
+}
+
+QString LunarText(const month_model::MonthCell& cell) {
+    if (!cell.covered) return {};
+    return QString::fromUtf8("农历") + QString::fromStdString(cell.lunarMonthText + cell.lunarDayText);
+}
+
+// The facts of a day in three or four lines, for the tooltip.
+QString DayToolTip(const month_model::MonthCell& cell) {
+    QStringList lines{DateText(cell.date, cell.weekday)};
+    if (cell.covered) lines << LunarText(cell);
+    if (cell.lower.Kind != TDayCellTextKind::LunarDay && cell.lower.Kind != TDayCellTextKind::LunarMonth)
+        lines << QString::fromStdString(cell.lower.Text);
+    if (cell.offMark != month_model::OffDayMark::None)
+        lines << QString::fromStdString(cell.offFestival) +
+                     QString::fromUtf8(cell.offMark == month_model::OffDayMark::DayOff ? " · 休" : " · 补班");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QDate Clamped(QDate date, QDate minimum, QDate maximum) { return std::clamp(date, minimum, maximum); }
+
+// The same day of another month, or the month's last day when it is shorter.
+QDate SameDayOfMonth(QDate date, int monthsLater) {
+    return date.addMonths(monthsLater);
+}
+
+}  // namespace
+
+struct ChineseCalendarWidget::Private {
+    ChineseCalendarNavigation* navigation = nullptr;
+    ChineseMonthGrid* grid = nullptr;
+    QDate selected;
+    QDate minimum = FirstCoveredDate();
+    QDate maximum = LastCoveredDate();
+    QDate today;  // invalid: the system's date
+    Qt::DayOfWeek firstDayOfWeek = Qt::Sunday;
+    const holidays::HolidaySchedule* schedule = nullptr;
+
+    QDate Today() const { return today.isValid() ? today : QDate::currentDate(); }
+};
+
+ChineseCalendarWidget::ChineseCalendarWidget(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
+    d->navigation = new ChineseCalendarNavigation(this);
+    d->grid = new ChineseMonthGrid(this);
+    d->grid->setToolTipProvider(DayToolTip);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(d->navigation);
+    layout->addWidget(d->grid, 1);
+    setFocusProxy(d->grid);
+    setFocusPolicy(Qt::StrongFocus);
+    d->navigation->setYearRange(AstronomicalYear(d->minimum.year()), AstronomicalYear(d->maximum.year()));
+
+    connect(d->grid, &ChineseMonthGrid::dayClicked, this,
+            [this](const month_model::CivilDate& date) { setSelectedDate(ToQDate(date)); });
+    connect(d->grid, &ChineseMonthGrid::dayActivated, this, [this](const month_model::CivilDate& date) {
+        setSelectedDate(ToQDate(date));
+        emit activated(d->selected);
+    });
+    connect(d->grid, &ChineseMonthGrid::activateRequested, this, [this] { emit activated(d->selected); });
+    connect(d->grid, &ChineseMonthGrid::stepRequested, this, [this](CalendarStep step) { takeStep(step); });
+    connect(d->navigation, &ChineseCalendarNavigation::pageRequested, this,
+            [this](int year, int month) { setCurrentPage(QtYear(year), month); });
+    connect(d->navigation, &ChineseCalendarNavigation::monthStepRequested, this,
+            [this](int months) { setSelectedDate(SameDayOfMonth(d->selected, months)); });
+    connect(d->navigation, &ChineseCalendarNavigation::todayRequested, this, &ChineseCalendarWidget::showToday);
+    connect(d->navigation, &ChineseCalendarNavigation::jumpRequested, this, &ChineseCalendarWidget::jumpTo);
+
+    auto* toJumpField = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    toJumpField->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(toJumpField, &QShortcut::activated, this, [this] {
+        d->navigation->jumpField()->setFocus(Qt::ShortcutFocusReason);
+        d->navigation->jumpField()->selectAll();
+    });
+    auto* toToday = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    toToday->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(toToday, &QShortcut::activated, this, &ChineseCalendarWidget::showToday);
+    d->navigation->jumpField()->installEventFilter(this);
+
+    d->selected = Clamped(d->Today(), d->minimum, d->maximum);
+    refresh();
+}
+
+ChineseCalendarWidget::~ChineseCalendarWidget() = default;
+
+QDate ChineseCalendarWidget::selectedDate() const { return d->selected; }
+QDate ChineseCalendarWidget::minimumDate() const { return d->minimum; }
+QDate ChineseCalendarWidget::maximumDate() const { return d->maximum; }
+void ChineseCalendarWidget::setMinimumDate(QDate date) { setDateRange(date, std::max(date, d->maximum)); }
+void ChineseCalendarWidget::setMaximumDate(QDate date) { setDateRange(std::min(date, d->minimum), date); }
+
+void ChineseCalendarWidget::setDateRange(QDate minimum, QDate maximum) {
+    if (!minimum.isValid() || !maximum.isValid() || maximum < minimum) return;
+    d->minimum = Clamped(minimum, FirstCoveredDate(), LastCoveredDate());
+    d->maximum = Clamped(maximum, d->minimum, LastCoveredDate());
+    d->navigation->setYearRange(AstronomicalYear(d->minimum.year()), AstronomicalYear(d->maximum.year()));
+    const QDate inside = Clamped(d->selected, d->minimum, d->maximum);
+    if (inside != d->selected) setSelectedDate(inside);
+    else refresh();
+}
+
+int ChineseCalendarWidget::yearShown() const { return d->selected.year(); }
+int ChineseCalendarWidget::monthShown() const { return d->selected.month(); }
+
+Qt::DayOfWeek ChineseCalendarWidget::firstDayOfWeek() const { return d->firstDayOfWeek; }
+void ChineseCalendarWidget::setFirstDayOfWeek(Qt::DayOfWeek day) {
+    const Qt::DayOfWeek start = day == Qt::Monday ? Qt::Monday : Qt::Sunday;
+    if (start == d->firstDayOfWeek) return;
+    d->firstDayOfWeek = start;
+    refresh();
+}
+
+bool ChineseCalendarWidget::weekNumbersShown() const { return d->grid->weekNumbersShown(); }
+void ChineseCalendarWidget::setWeekNumbersShown(bool shown) { d->grid->setWeekNumbersShown(shown); }
+bool ChineseCalendarWidget::isNavigationBarVisible() const { return !d->navigation->isHidden(); }
+void ChineseCalendarWidget::setNavigationBarVisible(bool visible) { d->navigation->setVisible(visible); }
+
+QDate ChineseCalendarWidget::today() const { return d->Today(); }
+void ChineseCalendarWidget::setToday(QDate date) {
+    d->today = date;
+    refresh();
+}
+
+void ChineseCalendarWidget::setHolidaySchedule(const holidays::HolidaySchedule* schedule) {
+    d->schedule = schedule;
+    refresh();
+}
+const holidays::HolidaySchedule* ChineseCalendarWidget::holidaySchedule() const { return d->schedule; }
+
+QSize ChineseCalendarWidget::minimumSizeHint() const {
+    const QSize bar = d->navigation->minimumSizeHint(), grid = d->grid->minimumSizeHint();
+    return {std::max(bar.width(), grid.width()), bar.height() + grid.height()};
+}
+
+QSize ChineseCalendarWidget::sizeHint() const {
+    const QSize bar = d->navigation->sizeHint(), grid = d->grid->sizeHint();
+    return {std::max(bar.width(), grid.width()), bar.height() + grid.height()};
+}
+
+void ChineseCalendarWidget::setSelectedDate(QDate date) {
+    if (!date.isValid()) return;
+    date = Clamped(date, d->minimum, d->maximum);
+    if (date == d->selected) return;
+    const bool pageChanges = date.year() != d->selected.year() || date.month() != d->selected.month();
+    d->selected = date;
+    refresh();
+    emit selectedDateChanged(date);
+    if (pageChanges) emit currentPageChanged(date.year(), date.month());
+}
+
+// The selection follows the page: the same day in the month asked for, or its last.
+void ChineseCalendarWidget::setCurrentPage(int year, int month) {
+    const QDate first(year, month, 1);
+    if (!first.isValid()) return;
+    setSelectedDate(QDate(year, month, std::min(d->selected.day(), first.daysInMonth())));
+}
+
+void ChineseCalendarWidget::showToday() { setSelectedDate(d->Today()); }
+void ChineseCalendarWidget::showNextMonth() { setSelectedDate(SameDayOfMonth(d->selected, 1)); }
+void ChineseCalendarWidget::showPreviousMonth() { setSelectedDate(SameDayOfMonth(d->selected, -1)); }
+void ChineseCalendarWidget::showNextYear() { setSelectedDate(SameDayOfMonth(d->selected, 12)); }
+void ChineseCalendarWidget::showPreviousYear() { setSelectedDate(SameDayOfMonth(d->selected, -12)); }
+
+void ChineseCalendarWidget::takeStep(CalendarStep step) {
+    const QDate date = d->selected;
+    switch (step) {
+    case CalendarStep::PreviousDay: setSelectedDate(date.addDays(-1)); break;
+    case CalendarStep::NextDay: setSelectedDate(date.addDays(1)); break;
+    case CalendarStep::PreviousWeek: setSelectedDate(date.addDays(-7)); break;
+    case CalendarStep::NextWeek: setSelectedDate(date.addDays(7)); break;
+    case CalendarStep::PreviousMonth: showPreviousMonth(); break;
+    case CalendarStep::NextMonth: showNextMonth(); break;
+    case CalendarStep::PreviousYear: showPreviousYear(); break;
+    case CalendarStep::NextYear: showNextYear(); break;
+    case CalendarStep::MonthStart: setSelectedDate(QDate(date.year(), date.month(), 1)); break;
+    case CalendarStep::MonthEnd: setSelectedDate(QDate(date.year(), date.month(), date.daysInMonth())); break;
+    case CalendarStep::Today: showToday(); break;
+    }
+}
+
+// A date the field cannot read, or one outside the range, is named at the field and
+// nothing moves; the text stays for the user to mend.
+void ChineseCalendarWidget::jumpTo(const QString& text) {
+    const date_query::Answer answer = date_query::ReadDateQuery(text.toStdString());
+    if (!answer.ok) {
+        d->navigation->showJumpMessage(QString::fromStdString(answer.message));
+        return;
+    }
+    const QDate date = ToQDate(answer.date);
+    if (date < d->minimum || date > d->maximum) {
+        d->navigation->showJumpMessage(QString::fromUtf8("超出可选范围"));
+        return;
+    }
+    d->navigation->showJumpMessage({});
+    setSelectedDate(date);
+    d->grid->setFocus(Qt::OtherFocusReason);
+}
+
+bool ChineseCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == d->navigation->jumpField() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        d->navigation->showJumpMessage({});
+        d->grid->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChineseCalendarWidget::refresh() {
+    month_model::MonthRequest request;
+    const month_model::CivilDate selected = ToCivil(d->selected);
+    request.year = selected.year;
+    request.month = selected.month;
+    request.selectedDay = selected.day;
+    request.weekStart = d->firstDayOfWeek == Qt::Monday ? month_model::WeekStart::Monday : month_model::WeekStart::Sunday;
+    request.today = ToCivil(d->Today());
+    month_model::Month month = month_model::BuildMonth(request);
+    const int index = month.CellOf(selected);
+    const QString spoken = index >= 0 ? DateText(selected, month.cells[static_cast<std::size_t>(index)].weekday) + QLatin1Char(' ') +
+                                            LunarText(month.cells[static_cast<std::size_t>(index)])
+                                      : QString();
+    d->grid->setMonth(std::move(month));
+    d->navigation->showPage(selected.year, selected.month);
+    d->grid->setAccessibleName(spoken.trimmed());
+    setAccessibleDescription(spoken.trimmed());
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(d->grid, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}

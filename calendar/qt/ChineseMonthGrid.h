@@ -1,0 +1,62 @@
+#pragma once
+// The day grid of ChineseCalendarWidget: a weekday header and six rows of seven days
+// (optionally a column of ISO week numbers), painted with QPainter at whatever size
+// and device pixel ratio it has, from a month of the month model. It knows no dates
+// of its own beyond the month it shows: clicks, keys and the wheel become requests
+// that the widget carries out.
+#include <functional>
+
+#include <QWidget>
+
+#include "calendar/MonthModel.h"
+
+// What a key or the wheel asks the widget to do with the selected day.
+enum class CalendarStep {
+    PreviousDay, NextDay, PreviousWeek, NextWeek,
+    PreviousMonth, NextMonth, PreviousYear, NextYear,
+    MonthStart, MonthEnd, Today,
+};
+
+class ChineseMonthGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChineseMonthGrid(QWidget* parent = nullptr);
+
+    void setMonth(month_model::Month month);
+    const month_model::Month& month() const { return month_; }
+    void setWeekNumbersShown(bool shown);
+    bool weekNumbersShown() const { return weekNumbersShown_; }
+    // The text of a day's tooltip; none when unset.
+    void setToolTipProvider(std::function<QString(const month_model::MonthCell&)> provider);
+
+    // Cell index (0..41) under a point of the grid, or -1.
+    int cellAt(QPointF point) const;
+    QRectF cellRect(int index) const;
+
+    // The smallest cell that keeps both lines readable at 1x.
+    static constexpr int kMinimumCellWidth = 44;
+    static constexpr int kMinimumCellHeight = 40;
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+signals:
+    void dayClicked(const month_model::CivilDate& date);
+    void dayActivated(const month_model::CivilDate& date);
+    void stepRequested(CalendarStep step);
+    void activateRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    month_model::Month month_;
+    bool weekNumbersShown_ = false;
+    int wheelRemainder_ = 0;
+    std::function<QString(const month_model::MonthCell&)> toolTipProvider_;
+};

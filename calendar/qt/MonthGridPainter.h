@@ -1,0 +1,36 @@
+#pragma once
+// Paints a month of the month model into a rectangle: the weekday header, the ISO
+// week column when asked for, and every day cell (day number, lower line, today's
+// ring, the selection, 休/班 badges, neighbour days dimmed). Sizes follow the cell
+// size, so the same code draws a small grid and a full screen, at any pixel ratio.
+#include <QFont>
+#include <QRectF>
+
+#include "calendar/MonthModel.h"
+#include "calendar/qt/CalendarColors.h"
+
+class QPainter;
+
+struct MonthGridLayout {
+    QRectF header;
+    QRectF weekColumn;   // empty: no week numbers
+    QRectF days;         // six rows of seven cells
+    double cellWidth = 0;
+    double cellHeight = 0;
+
+    // Header and cell sizes for a grid of `size`; the header takes a fixed share.
+    static MonthGridLayout For(QSizeF size, bool weekNumbers);
+    QRectF CellRect(int index) const;
+    int CellAt(QPointF point) const;  // -1 outside the day cells
+};
+
+struct MonthGridPaintOptions {
+    bool focusOnSelection = false;  // the grid has the keyboard focus
+};
+
+void PaintMonthGrid(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
+                    const calendar_colors::GridColors& colors, const QFont& baseFont,
+                    const MonthGridPaintOptions& options);
+
+// The weekday heads in column order, short (日 一 …) or long (星期日 …).
+const char* WeekdayHead(int weekday, bool longForm);

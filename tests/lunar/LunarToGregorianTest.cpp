@@ -1,0 +1,89 @@
+// Lunar date to Gregorian: every month of data/lunar_months.tsv by its first and last
+// day and the day after its last, and the months that do not exist.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "GregorianDays.h"
+#include "lunar/LunarDate.h"
+
+namespace {
+
+bool InRange(const GregorianDay& g) { return g.year >= lunar::kFirstYear && g.year <= lunar::kLastYear; }
+
+// "-" when refused, else the date.
+std::string Gregorian(const lunar::LunarDate& date) {
+    GregorianDay g;
+    return lunar::LunarToGregorian(date, g.year, g.month, g.day) ? g.Text() : "-";
+}
+
+TEST(LunarToGregorian, EveryMonthOfTheReferenceDataRoundTrips) {
+    std::ifstream in(CHN_DATA_DIR "/lunar_months.tsv");
+    std::string line, date;
+    std::getline(in, line);
+    int months = 0;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        int label = 0, number = 0, leap = 0, length = 0;
+        fields >> date >> label >> number >> leap >> length;
+        const GregorianDay first = GregorianDay::Parse(date);
+        const GregorianDay last = first.Plus(length - 1);
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Gregorian({label, number, 1, leap != 0}), InRange(first) ? first.Text() : "-");
+        EXPECT_EQ(Gregorian({label, number, length, leap != 0}), InRange(last) ? last.Text() : "-");
+        EXPECT_EQ(Gregorian({label, number, length + 1, leap != 0}), "-");  // the 30th of a 29-day month
+        ++months;
+    }
+    EXPECT_EQ(months, 36500);
+}
+
+TEST(LunarToGregorian, NamedCases) {
+    struct Case {
+        lunar::LunarDate lunar;
+        const char* gregorian;  // "-" for no such lunar date
+    };
+    const Case cases[] = {
+        {{2027, 1, 1, false}, "2027-02-06"},
+        {{2024, 1, 1, false}, "2024-02-10"},
+        {{2023, 2, 1, true}, "2023-03-22"},  // 闰二月
+        {{2023, 2, 30, true}, "-"},          // 闰二月 has 29 days
+        {{2024, 2, 1, true}, "-"},           // 2024 has no leap month
+        {{2023, 3, 1, true}, "-"},           // 2023's leap month is the second
+        // Label years whose month 1 began in December of the year before.
+        {{13, 1, 1, false}, "0012-12-30"},
+        {{16, 1, 1, false}, "0015-12-28"},
+        {{19, 1, 1, false}, "0018-12-25"},
+        {{19, 1, 1, true}, "0019-01-23"},
+        // The reforms: 8 has no month 12, 237 no month 3, 236's month 12 has 28 days.
+        {{8, 12, 1, false}, "-"},
+        {{237, 3, 1, false}, "-"},
+        {{237, 4, 1, false}, "0237-04-12"},
+        {{236, 12, 28, false}, "0237-02-11"},
+        {{236, 12, 29, false}, "-"},
+        // The ends of the calendar's years.
+        {{-850, 11, 18, false}, "-0849-01-01"},
+        {{-850, 11, 17, false}, "-"},
+        {{-850, 1, 1, false}, "-"},
+        {{2100, 12, 1, false}, "2100-12-31"},
+        {{2100, 12, 2, false}, "-"},
+        {{2101, 1, 1, false}, "-"},
+        // Not dates at all.
+        {{2024, 0, 1, false}, "-"},
+        {{2024, 13, 1, false}, "-"},
+        {{2024, 1, 0, false}, "-"},
+        {{2024, 1, 31, false}, "-"},
+        {{-851, 1, 1, false}, "-"},
+        {{2102, 1, 1, false}, "-"},
+        {{-2147483647 - 1, 1, 1, false}, "-"},
+        {{2147483647, 1, 1, false}, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lunar.year) + "/" + (c.lunar.leap ? "闰" : "") + std::to_string(c.lunar.month) +
+                     "/" + std::to_string(c.lunar.day));
+        EXPECT_EQ(Gregorian(c.lunar), c.gregorian);
+    }
+}
+
+}  // namespace
