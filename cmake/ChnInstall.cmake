@@ -12,8 +12,8 @@ set(CHN_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/chncalendar)
 set(CHN_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/ChnCalendar)
 
 # chn_install_library(<target> [HEADERS <folder relative to this CMakeLists>]):
-# installs <target> and the .h files of its folder, and exports it as
-# ChnCalendar::<target>.
+# installs <target> (as libchncalendar_<target>.a) and the .h files of its folder, and
+# exports it as ChnCalendar::<target>.
 function(chn_install_library target)
   cmake_parse_arguments(ARG "" "HEADERS" "" ${ARGN})
   if(NOT ARG_HEADERS)
@@ -23,6 +23,8 @@ function(chn_install_library target)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${header_dir})
   file(GLOB headers CONFIGURE_DEPENDS ${header_dir}/*.h)
   add_library(ChnCalendar::${target} ALIAS ${target})
+  # libchncalendar_lunar.a: a name of its own among the system's libraries.
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME chncalendar_${target})
   install(TARGETS ${target} EXPORT ChnCalendarTargets
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
   install(FILES ${headers} DESTINATION ${CHN_INSTALL_INCLUDEDIR}/${folder} COMPONENT Development)

@@ -1,8 +1,13 @@
 # CPack: one Debian package with the programs, the libraries, their headers and the
-# CMake package, the Designer plugin, desktop entries, icons, metainfo and man page.
-#   cpack --config build/CPackConfig.cmake -B build/package
+# CMake package, the Designer plugin, desktop entries, icons, metainfo and man page
+# (a ZIP of the same files on Windows).
+#   cd build && cpack -B package
 # The package installs under /usr whatever CMAKE_INSTALL_PREFIX the build tree has.
-set(CPACK_GENERATOR DEB)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_PACKAGE_NAME chncalendar)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "ChnCalendar developers")

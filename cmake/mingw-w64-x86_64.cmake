@@ -17,6 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # One .exe with no MinGW DLLs beside it (libstdc++, libgcc, winpthread linked in).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# GCC 12 reports std::string concatenation as overlapping memcpy (a false positive,
+# GCC bug 105651) in Release builds.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 
 find_program(WINE_PROGRAM wine)
 if(WINE_PROGRAM)

@@ -40,7 +40,13 @@ ChncalRun RunChncal(const std::string& arguments) {
     const std::string command = std::string("\"") + CHNCAL_EXE + "\" " + arguments + " >\"" + outPath.string() +
                                 "\" 2>\"" + errPath.string() + "\"";
     ChncalRun run;
+#if defined(_WIN32)
+    // cmd.exe drops the first and the last quote of its command line: one more pair
+    // keeps the program's and the files' quotes.
+    run.exitCode = ExitCodeOf(std::system(("\"" + command + "\"").c_str()));
+#else
     run.exitCode = ExitCodeOf(std::system(command.c_str()));
+#endif
     run.out = ReadWhole(outPath);
     run.err = ReadWhole(errPath);
     std::filesystem::remove(outPath);

@@ -1,8 +1,10 @@
 // The Designer plugin as Qt Designer uses it: loaded from its file with QPluginLoader,
 // each offered widget created, described, and its properties written and read back
 // through the meta-object system, as Designer's property editor does.
+#include <QDate>
 #include <QDomDocument>
 #include <QFile>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QWidget>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
@@ -23,6 +25,7 @@ const std::map<QString, OfferedWidget>& Expected()
 {
     static const std::map<QString, OfferedWidget> widgets{
         {QStringLiteral("TChnCalendar"), {"ShowWeekNum", QVariant(false)}},
+        {QStringLiteral("ChineseCalendarWidget"), {"selectedDate", QVariant(QDate(2024, 2, 10))}},
     };
     return widgets;
 }

@@ -1,6 +1,7 @@
-// make_banner <folder>: draws the banner (Banner.bmp) and the icon (Project1.ico) of
-// 公司起名 into <folder>, normally app/, and the desktop icons of both programs into
-// <folder>/icons/hicolor/<size>x<size>/apps/ (PNG, the sizes desktops ask for).
+// make_banner <folder>: draws into <folder>, normally app/, the banner (Banner.bmp) and
+// the icon (Project1.ico) of 公司起名, the Windows icon of 万年历 (Wannianli.ico), and
+// the desktop icons of both in icons/hicolor/<size>x<size>/apps/ (PNG, the sizes
+// desktops ask for).
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -66,10 +67,10 @@ QImage DrawTile(int size, const QString& glyph)
     return image;
 }
 
-// The program icon of 公司起名: 名 on the tile.
-QImage DrawIcon(int size)
+// A Windows program icon image: the tile with hard edges.
+QImage DrawIcon(int size, const QString& glyph)
 {
-    QImage image = DrawTile(size, QStringLiteral("名"));
+    QImage image = DrawTile(size, glyph);
     // 8-bit icons have no partial transparency: a pixel is either tile or hole.
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -89,6 +90,9 @@ bool Write(const QString& path, const QByteArray& bytes)
     std::printf("%s (%lld bytes)\n", qPrintable(path), static_cast<long long>(bytes.size()));
     return true;
 }
+
+// A program's .ico: 16 x 16 and 32 x 32, 8 bits per pixel.
+QByteArray ProgramIcon(const QString& glyph) { return Icon8({DrawIcon(16, glyph), DrawIcon(32, glyph)}); }
 
 QByteArray Png(const QImage& image)
 {
@@ -128,7 +132,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const bool ok = Write(folder.filePath(QStringLiteral("Banner.bmp")), Bitmap24(DrawBanner())) &&
-                    Write(folder.filePath(QStringLiteral("Project1.ico")), Icon8({DrawIcon(16), DrawIcon(32)})) &&
+                    Write(folder.filePath(QStringLiteral("Project1.ico")), ProgramIcon(QStringLiteral("名"))) &&
+                    Write(folder.filePath(QStringLiteral("Wannianli.ico")), ProgramIcon(QStringLiteral("历"))) &&
                     WriteDesktopIcons(folder);
     return ok ? 0 : 1;
 }
