@@ -22,8 +22,10 @@ cmake --build "$BUILD" -j "$JOBS" --target chncal "${SUITES[@]}"
 file "$BUILD/cli/chncal.exe"
 
 echo "== windows: tests under Wine"
-wineboot --init >/dev/null 2>&1 || true
-wineserver -p 60   # one server for all the test processes
+# Wine's own background processes start here, not inside a test: started by a test
+# they would hold ctest's output pipe open and ctest would wait for them forever.
+wineboot --init </dev/null >/dev/null 2>&1
+wineserver -p 60 </dev/null >/dev/null 2>&1  # one server for all the test processes
 (cd "$BUILD" && ctest --output-on-failure -j "$JOBS")
 
 echo "== windows: the same tests as on Linux"
@@ -45,5 +47,5 @@ windows_err="$(wine "$BUILD/cli/chncal.exe" facts 正月初一 2>&1)"; windows_r
 set -e
 [ "$linux_err" = "$windows_err" ] && [ "$linux_rc" = "$windows_rc" ] \
   || { echo "chncal bad input: Windows says \"$windows_err\" ($windows_rc)"; exit 1; }
-wineserver -k || true
+wineserver -k </dev/null >/dev/null 2>&1 || true
 echo "windows: ok"
