@@ -28,6 +28,14 @@ function(chn_install_library target)
   install(TARGETS ${target} EXPORT ChnCalendarTargets
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
   install(FILES ${headers} DESTINATION ${CHN_INSTALL_INCLUDEDIR}/${folder} COMPONENT Development)
+  # `cmake --install --strip` and cpack strip programs and shared libraries only; the
+  # archives lose their debug information here (most of their size).
+  if(CMAKE_STRIP)
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${target}>\")
+    endif()" COMPONENT Development)
+  endif()
 endfunction()
 
 # chn_install_package(): the package files; called once, after every library.

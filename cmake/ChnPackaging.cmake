@@ -24,5 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows draw their Chinese texts in these faces (platform/qt/FontSubstitutions.cpp).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-liberation")
+# Building against the CMake package's widgets needs Qt's development files.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-base-dev")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The build tree has debug information (RelWithDebInfo); the package does without it.
+set(CPACK_STRIP_FILES ON)
 include(CPack)

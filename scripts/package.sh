@@ -6,14 +6,14 @@
 #   scripts/package.sh [build dir, default build-test]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-BUILD="${1:-$ROOT/build-test}"
+BUILD="$(cd "${1:-$ROOT/build-test}" && pwd)"
 PACKAGE=chncalendar
 
 echo "== package: cpack"
 rm -rf "$BUILD/package"
 (cd "$BUILD" && cpack -G DEB -B "$BUILD/package" >/dev/null)
 DEB="$(ls "$BUILD"/package/${PACKAGE}_*.deb)"
-dpkg-deb --info "$DEB" | sed -n '/Package:/,/Depends:/p'
+dpkg-deb --field "$DEB" Package Version Installed-Size Depends
 
 echo "== package: install $DEB"
 trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq "$PACKAGE" >/dev/null' EXIT
