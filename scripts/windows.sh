@@ -24,14 +24,17 @@ file "$BUILD/cli/chncal.exe"
 echo "== windows: tests under Wine"
 # Wine's own background processes start here, not inside a test: started by a test
 # they would hold ctest's output pipe open and ctest would wait for them forever.
+# One server for all the test processes (exit status 2: one is running already).
+wineserver -p 60 </dev/null >/dev/null 2>&1 || true
 wineboot --init </dev/null >/dev/null 2>&1
-wineserver -p 60 </dev/null >/dev/null 2>&1  # one server for all the test processes
 (cd "$BUILD" && ctest --output-on-failure -j "$JOBS")
 
 echo "== windows: the same tests as on Linux"
+# "Suite." then "  Test" lines -> sorted "Suite.Test" (link order differs).
+full_names() { tr -d '\r' | awk '/^Running main/ {next} /^ / {print suite $1; next} {suite = $1}' | sort; }
 for suite in "${SUITES[@]}"; do
-  diff <("$LINUX_BUILD/tests/$suite" --gtest_list_tests) \
-       <(wine "$BUILD/tests/$suite.exe" --gtest_list_tests | tr -d '\r') \
+  diff <("$LINUX_BUILD/tests/$suite" --gtest_list_tests | full_names) \
+       <(wine "$BUILD/tests/$suite.exe" --gtest_list_tests | full_names) \
     || { echo "$suite: the Windows build has other tests than the Linux build"; exit 1; }
 done
 echo "== windows: chncal.exe output equals the Linux chncal's"
