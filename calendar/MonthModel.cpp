@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calendar/ChnCalendarUse.h"
+#include "calendar/HolidaySchedule.h"
 #include "lunar/LunarDate.h"
 #include "platform/DateRoutines.h"
 
@@ -55,6 +56,16 @@ MonthTitle TitleOf(int year, int month, const CivilDate& selected, TChnCal& cal)
     return title;
 }
 
+void FillOffDay(MonthCell& cell, const holidays::HolidaySchedule& schedule) {
+    const holidays::DayStatus status = schedule.StatusOfSerialDay(cell.dayNumber);
+    switch (status.kind) {
+    case holidays::DayKind::Normal: return;
+    case holidays::DayKind::Off: cell.offMark = OffDayMark::DayOff; break;
+    case holidays::DayKind::MakeUpWork: cell.offMark = OffDayMark::WorkDay; break;
+    }
+    cell.offFestival = std::string(status.festival);
+}
+
 // The ISO week of a row is the week of its Monday, which every row holds whatever the
 // week start; a row without a day of the month has none.
 void FillIsoWeeks(Month& result) {
@@ -95,6 +106,7 @@ Month BuildMonth(const MonthRequest& request) {
         cell.today = cell.date == request.today;
         cell.selected = cell.date == selected;
         FillLunarFacts(cell, cal);
+        if (request.schedule != nullptr) FillOffDay(cell, *request.schedule);
     }
     FillIsoWeeks(result);
     result.title = TitleOf(request.year, request.month, selected, cal);

@@ -14,6 +14,8 @@
 
 #include "calendar/DayCellText.h"
 
+namespace holidays { class HolidaySchedule; }
+
 namespace month_model {
 
 enum class WeekStart { Sunday, Monday };
@@ -34,6 +36,8 @@ struct MonthRequest {
     int selectedDay = 1;  // clamped to the month's length
     WeekStart weekStart = WeekStart::Sunday;
     CivilDate today;      // marks the cell of this date, if the grid shows it
+    // Official days off and make-up working days to mark; none when null.
+    const holidays::HolidaySchedule* schedule = nullptr;
 };
 
 struct MonthCell {

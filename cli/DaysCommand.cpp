@@ -3,8 +3,10 @@
 #include <charconv>
 #include <string>
 
+#include "calendar/HolidayNotices.h"
 #include "cli/CalendarDateArgument.h"
 #include "cli/DateArgument.h"
+#include "cli/HolidaysOption.h"
 #include "cli/OutputBuffer.h"
 #include "cli/Subcommand.h"
 #include "lunar/LunarDate.h"
@@ -20,7 +22,7 @@ constexpr std::string_view kName = "days";
 
 constexpr std::string_view kHelp =
     "Usage: chncal days FROM TO\n"
-    "One line per day from FROM to TO inclusive, six fields separated by tabs (UTF-8):\n"
+    "One line per day from FROM to TO inclusive, eight fields separated by tabs (UTF-8):\n"
     "  date         the Gregorian date, YYYY-MM-DD (proleptic Gregorian, astronomical years: -0849-03-01)\n"
     "  lunar_year   the lunar year: the Gregorian year in which its month 1 day 1 falls\n"
     "               (the reform years 13, 16 and 19 keep their numbers though they began in December)\n"
@@ -28,6 +30,8 @@ constexpr std::string_view kHelp =
     "  lunar_day    1..30\n"
     "  leap         1 in a leap month, else 0\n"
     "  term         the solar term that falls on the day (Beijing time), or nothing\n"
+    "  off          休 for an official day off, 班 for a make-up working day, or nothing\n"
+    "  festival     the festival of the day off or make-up day, or nothing\n"
     "FROM and TO are days of -0849-01-01..2100-12-31 with FROM not after TO.\n"
     "Example: chncal days 2024-02-09 2024-02-10\n";
 
@@ -39,10 +43,10 @@ DateArgument NextDay(DateArgument date) {
 
 char* WriteNumber(char* out, int value) { return std::to_chars(out, out + 11, value).ptr; }
 
-// "date  lunar_year  lunar_month  lunar_day  leap  term"
-constexpr std::size_t kMaxLineBytes = kYYYYMMDDMaxChars + 48;
+// "date  lunar_year  lunar_month  lunar_day  leap  term  off  festival"
+constexpr std::size_t kMaxLineBytes = kYYYYMMDDMaxChars + 48 + 8 + holidays::kMaxFestivalBytes;
 
-void WriteDayLine(OutputBuffer& output, const DateArgument& date) {
+void WriteDayLine(OutputBuffer& output, const DateArgument& date, const holidays::DayStatus& status) {
     lunar::LunarDate lunarDate;
     lunar::GregorianToLunar(date.year, date.month, date.day, lunarDate);  // the range is checked
     char* out = WriteYYYYMMDD(output.Reserve(kMaxLineBytes), date.year, date.month, date.day);
@@ -61,6 +65,11 @@ void WriteDayLine(OutputBuffer& output, const DateArgument& date) {
         const std::string_view name = lunar::SolarTermName((term + lunar::kTermCount - 2) % lunar::kTermCount);
         out = std::copy(name.begin(), name.end(), out);
     }
+    *out++ = '\t';
+    const std::string_view off = holidays::KindText(status.kind);
+    out = std::copy(off.begin(), off.end(), out);
+    *out++ = '\t';
+    out = std::copy(status.festival.begin(), status.festival.end(), out);
     *out++ = '\n';
     output.Commit(out);
 }
@@ -83,7 +92,9 @@ int RunDays(Arguments arguments) {
     DateArgument date;
     DecodeDate(from, date.year, date.month, date.day);
     static OutputBuffer output;  // 64 KB: static rather than on the stack
-    for (TDateTime day = from; day <= to; ++day, date = NextDay(date)) WriteDayLine(output, date);
+    const holidays::HolidaySchedule& schedule = Schedule();
+    for (TDateTime day = from; day <= to; ++day, date = NextDay(date))
+        WriteDayLine(output, date, schedule.StatusOfSerialDay(static_cast<std::int64_t>(day)));
     return output.Finish();
 }
 

@@ -8,6 +8,7 @@
 
 #include "calendar/ChnCalendarUse.h"
 #include "cli/CalendarDateArgument.h"
+#include "cli/HolidaysOption.h"
 #include "cli/Subcommand.h"
 
 namespace chncal {
@@ -34,6 +35,8 @@ constexpr std::string_view kHelp =
     "  lunar_holiday  the lunar festival\n"
     "  solar_term     the solar term that falls on the day (Beijing time)\n"
     "  era            the historical era of the Gregorian year (empty from 1949 on)\n"
+    "  off            休 for an official day off, 班 for a make-up working day\n"
+    "  off_festival   the festival of the day off or make-up day\n"
     "A fact the day does not have is an empty value after the tab.\n"
     "DATE is a day of -0849-01-01..2100-12-31. Example: chncal facts 2024-02-10\n";
 
@@ -46,6 +49,7 @@ std::vector<std::pair<const char*, std::string>> FactsOf(TDateTime date) {
     int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
     bool leap = false;
     GetLunarDate(date, lunarYear, lunarMonth, lunarDay, leap);
+    const holidays::DayStatus off = Schedule().StatusOfSerialDay(static_cast<std::int64_t>(date));
     return {
         {"date", FormatYYYYMMDD(date)},
         {"weekday", kWeekdayNames[DayOfWeek(date) - 1]},
@@ -62,6 +66,8 @@ std::vector<std::pair<const char*, std::string>> FactsOf(TDateTime date) {
         {"lunar_holiday", cal.FLunarHoliday},
         {"solar_term", cal.FSolarTerm},
         {"era", cal.FEraText},
+        {"off", std::string(holidays::KindText(off.kind))},
+        {"off_festival", std::string(off.festival)},
     };
 }
 

@@ -2,15 +2,17 @@
 // Each day has its number and a lower line chosen as the control chooses it; below
 // the weeks stand the selected day's constellation, the year's stems and branches
 // and animal, and the selected-date line. Colour only when writing to a terminal.
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "calendar/ChnCalendarUse.h"
 #include "calendar/DayCellText.h"
+#include "calendar/MonthModel.h"
 #include "cli/CalendarDateArgument.h"
+#include "cli/HolidaysOption.h"
 #include "cli/Subcommand.h"
 #include "platform/OperatingSystem.h"
 #include "platform/Color.h"
@@ -28,6 +30,7 @@ constexpr std::string_view kHelp =
     "a Gregorian festival, a solar term or a lunar festival. Then the selected day's\n"
     "constellation, the year's stems and branches and animal, and the selected-date line\n"
     "(the era instead of the date before 1949). The selected day is DD, else the 1st.\n"
+    "An official day off has 休 after its number, a make-up working day 班.\n"
     "Proleptic Gregorian, astronomical years -0849..2100. Colour only on a terminal.\n"
     "Example: chncal month 2024-02\n";
 
@@ -130,31 +133,25 @@ private:
     }
 };
 
-struct DayCell {
-    int day = 0;  // 0: a cell before the month's first day
-    TDayCellText lower;
-};
-
 bool IsWeekend(int column) { return column == 0 || column == kWeekDays - 1; }
 
-void WriteWeeks(MonthWriter& writer, int year, int month, int selectedDay, TChnCal& cal) {
-    const int firstColumn = DayOfWeek(EncodeDate(year, month, 1)) - 1;
-    const int days = DaysInAMonth(year, month);
-    std::vector<DayCell> cells(firstColumn);
-    for (int day = 1; day <= days; ++day) {
-        cal.SetDate(EncodeDate(year, month, day));
-        cells.push_back({day, DayCellText(cal)});
-    }
-    for (std::size_t weekStart = 0; weekStart < cells.size(); weekStart += kWeekDays) {
-        for (int column = 0; column < kWeekDays && weekStart + column < cells.size(); ++column) {
-            const DayCell& cell = cells[weekStart + column];
-            const std::string number = cell.day > 0 ? std::to_string(cell.day) : "";
-            writer.Cell(number, IsWeekend(column) ? kWeekendColor : kNoColor, kCellWidth, cell.day == selectedDay);
+// The weeks holding the month's days, Sunday first: cells before the 1st are blank,
+// cells after the month's last day are left out. An official day off has 休 after its
+// number, a make-up working day 班.
+void WriteWeeks(MonthWriter& writer, const month_model::Month& month) {
+    const int first = month.FirstInMonthCell(), last = month.LastInMonthCell();
+    for (int weekStart = first - first % kWeekDays; weekStart <= last; weekStart += kWeekDays) {
+        const int weekEnd = std::min(weekStart + kWeekDays - 1, last);
+        for (int index = weekStart; index <= weekEnd; ++index) {
+            const month_model::MonthCell& cell = month.cells[static_cast<std::size_t>(index)];
+            const std::string_view mark = holidays::KindText(Schedule().StatusOfSerialDay(cell.dayNumber).kind);
+            const std::string number = cell.inMonth ? std::to_string(cell.date.day).append(mark) : "";
+            writer.Cell(number, IsWeekend(index - weekStart) ? kWeekendColor : kNoColor, kCellWidth, cell.selected);
         }
         writer.EndLine();
-        for (int column = 0; column < kWeekDays && weekStart + column < cells.size(); ++column) {
-            const DayCell& cell = cells[weekStart + column];
-            writer.Cell(cell.lower.Text, ColorOf(cell.lower.Kind));
+        for (int index = weekStart; index <= weekEnd; ++index) {
+            const month_model::MonthCell& cell = month.cells[static_cast<std::size_t>(index)];
+            writer.Cell(cell.inMonth ? cell.lower.Text : "", ColorOf(cell.lower.Kind));
         }
         writer.EndLine();
     }
@@ -162,14 +159,12 @@ void WriteWeeks(MonthWriter& writer, int year, int month, int selectedDay, TChnC
 
 void WriteMonth(std::ostream& out, bool colour, int year, int month, int selectedDay) {
     MonthWriter writer(out, colour);
-    const TDateTime selected = EncodeDate(year, month, selectedDay);
-    TChnCal cal;
-    cal.SetDate(selected);
-    const std::string lunarDate = cal.FLunarMonthText + cal.FLunarDayText;
-    const std::string constellation = cal.FConstellation;
-    const std::string yearStemBranch = cal.FYearStemBranch;
-    const std::string animal = cal.FAnimal + "年";
-    const std::string dateLine = (year < 1949 ? cal.FEraText : FormatYYYYMMDD(selected)) + " 农历" + lunarDate;
+    month_model::MonthRequest request;
+    request.year = year;
+    request.month = month;
+    request.selectedDay = selectedDay;
+    const month_model::Month model = month_model::BuildMonth(request);
+    const month_model::MonthTitle& title = model.title;
 
     writer.Cell(std::to_string(year) + "年" + std::to_string(month) + "月", kNoColor, kCellWidth * kWeekDays);
     writer.EndLine();
@@ -178,14 +173,14 @@ void WriteMonth(std::ostream& out, bool colour, int year, int month, int selecte
         writer.Cell(kWeekdayHeads[column], IsWeekend(column) ? kWeekendColor : kNoColor);
     }
     writer.EndLine();
-    WriteWeeks(writer, year, month, selectedDay, cal);
+    WriteWeeks(writer, model);
     // Under the last three weekdays, where the control shows them in its last row.
     writer.Cell("", kNoColor, kCellWidth * (kWeekDays - 3));
-    writer.Cell(constellation, kNoColor);
-    writer.Cell(yearStemBranch, kNoColor);
-    writer.Cell(animal, kNoColor);
+    writer.Cell(title.constellation, kNoColor);
+    writer.Cell(title.yearStemBranch, kNoColor);
+    writer.Cell(title.animal + "年", kNoColor);
     writer.EndLine();
-    writer.Cell(dateLine, kNoColor, DisplayWidth(dateLine));
+    writer.Cell(title.dateLine, kNoColor, DisplayWidth(title.dateLine));
     writer.EndLine();
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/HolidaysOption.h"
 #include "cli/Subcommand.h"
 #include "platform/OperatingSystem.h"
 
@@ -18,20 +19,31 @@ namespace chncal {
 int RunDays(Arguments arguments);
 int RunFacts(Arguments arguments);
 int RunMonth(Arguments arguments);
+int RunWorkdays(Arguments arguments);
+int RunWorkday(Arguments arguments);
+int RunLunar(Arguments arguments);
+int RunIcs(Arguments arguments);
 
 namespace {
 
 constexpr Subcommand kSubcommands[] = {
-    {"days", "days FROM TO", "one line per day: lunar year, month, day, leap flag, solar term", RunDays},
+    {"days", "days FROM TO", "one line per day: lunar year, month, day, leap flag, solar term, day off", RunDays},
     {"facts", "facts DATE", "every Chinese fact of one date, one key<TAB>value line each", RunFacts},
     {"month", "month YYYY-MM[-DD]", "the month as the calendar control shows it", RunMonth},
+    {"workdays", "workdays FROM TO [--list]", "the number of working days from FROM to TO (--list: the dates)", RunWorkdays},
+    {"workday", "workday DATE N", "the N-th working day after DATE (before it for negative N)", RunWorkday},
+    {"lunar", "lunar YYYY-[闰]MM-DD", "the Gregorian date of a lunar date", RunLunar},
+    {"ics", "ics FROM TO", "an iCalendar file of the festivals, solar terms and days off", RunIcs},
 };
 
 int PrintHelp() {
     std::string text =
-        "Usage: chncal SUBCOMMAND [ARGUMENTS]\n"
+        "Usage: chncal [--holidays FILE] SUBCOMMAND [ARGUMENTS]\n"
         "The Chinese calendar for the Gregorian years -849..2100 (proleptic Gregorian dates,\n"
         "astronomical years, Beijing time). Dates are written YYYY-MM-DD: 2024-02-10, -0849-03-01.\n"
+        "Official days off (休) and make-up working days (班) are those of the State Council's\n"
+        "notices 2004..2027; --holidays FILE adds notices in the format of data/holidays_cn.tsv\n"
+        "(date, kind, festival, notice_year; a notice year in FILE replaces the built-in one).\n"
         "\n"
         "Subcommands:\n";
     for (const Subcommand& subcommand : kSubcommands) {
@@ -50,11 +62,13 @@ int PrintHelp() {
 int main(int argc, char** argv) {
     using namespace chncal;
     UseUtf8StandardStreams();
-    const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
-    const std::vector<std::string_view> words(arguments.begin(), arguments.end());
+    const std::vector<std::string> utf8Arguments = Utf8Arguments(argc, argv);
+    const std::vector<std::string_view> arguments(utf8Arguments.begin(), utf8Arguments.end());
+    std::span<const std::string_view> words(arguments);
+    if (!TakeHolidaysOption(words)) return kExitBadInput;
     if (words.empty()) return ReportBadInput("", "missing subcommand (chncal --help lists them)");
     if (words.front() == "--help" || words.front() == "-h") return PrintHelp();
     for (const Subcommand& subcommand : kSubcommands)
-        if (words.front() == subcommand.name) return subcommand.run(Arguments(words).subspan(1));
+        if (words.front() == subcommand.name) return subcommand.run(words.subspan(1));
     return ReportBadInput("", "unknown subcommand \"" + std::string(words.front()) + "\" (chncal --help lists them)");
 }

@@ -55,6 +55,12 @@ constexpr Civil CivilOfDayNumber(int dayNumber) {
     return {year, month, static_cast<int>(dayOfYear - (153 * marchMonth + 2) / 5 + 1)};
 }
 
+// 0 Sunday .. 6 Saturday of a day number (any, also beyond DayNumber's years).
+constexpr int WeekdayOfDayNumber(long long dayNumber) {
+    return static_cast<int>(((dayNumber % 7) + 13) % 7);  // day 0, 1899-12-30, is a Saturday
+}
+
+static_assert(WeekdayOfDayNumber(0) == 6 && WeekdayOfDayNumber(1) == 0 && WeekdayOfDayNumber(-1) == 5);
 static_assert(DayNumber(1899, 12, 30) == 0);
 static_assert(DayNumber(2000, 1, 1) == 36526);
 static_assert(DayNumber(1900, 3, 1) == 61);

@@ -73,6 +73,13 @@ GridColors GridColorsOf(const QPalette& palette) {
     c.offCellTint = Blend(c.background, c.offBadge, dark ? 0.16 : 0.08);
     c.workBadge = dark ? QColor(0x75, 0x75, 0x75) : QColor(0x54, 0x5b, 0x64);
     c.badgeText = QColor(Qt::white);
+    c.dimmedDayText = Dimmed(c.dayText, c.background);
+    c.dimmedWeekendText = Dimmed(c.weekendText, c.background);
+    for (int kind = 0; kind < 5; ++kind) {
+        const auto index = static_cast<std::size_t>(kind);
+        c.lowerLine[index] = LowerLineColor(c, static_cast<TDayCellTextKind>(kind));
+        c.dimmedLowerLine[index] = Dimmed(c.lowerLine[index], c.background);
+    }
     return c;
 }
 

@@ -3,6 +3,8 @@
 // grid follows the system's light or dark scheme. Text colours are pushed away from
 // their background until they reach a contrast ratio (WCAG 2: relative luminance,
 // (L1 + 0.05) / (L2 + 0.05)) that keeps them readable.
+#include <array>
+
 #include <QColor>
 #include <QPalette>
 
@@ -41,12 +43,18 @@ struct GridColors {
     QColor offCellTint;
     QColor workBadge;      // 班 badge ground
     QColor badgeText;
+    // The same texts for days of the neighbouring months, worked out once.
+    QColor dimmedDayText;
+    QColor dimmedWeekendText;
+    std::array<QColor, 5> lowerLine;         // by TDayCellTextKind
+    std::array<QColor, 5> dimmedLowerLine;
 };
 
 bool IsDark(const QPalette& palette);
 GridColors GridColorsOf(const QPalette& palette);
 // The lower line's colour by kind.
 QColor LowerLineColor(const GridColors& colors, TDayCellTextKind kind);
+// Worked out once per palette: finding contrast takes a few hundred colour conversions.
 // A text colour for a day of a neighbouring month: half way to the background.
 QColor Dimmed(const QColor& text, const QColor& background);
 

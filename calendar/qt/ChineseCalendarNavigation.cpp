@@ -1,11 +1,14 @@
 #include "calendar/qt/ChineseCalendarNavigation.h"
 
+#include "calendar/qt/CalendarColors.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -64,7 +67,7 @@ ChineseCalendarNavigation::ChineseCalendarNavigation(QWidget* parent) : QWidget(
     jumpMessage_->setWordWrap(true);
     jumpMessage_->hide();
 
-    auto* row = new QHBoxLayout;
+    auto* row = buttonRow_ = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(makeStepButton(QString::fromUtf8("«"), QString::fromUtf8("上一年 (Ctrl+PageUp)"), -12));
     row->addWidget(makeStepButton(QString::fromUtf8("‹"), QString::fromUtf8("上个月 (PageUp)"), -1));
@@ -75,7 +78,7 @@ ChineseCalendarNavigation::ChineseCalendarNavigation(QWidget* parent) : QWidget(
     row->addStretch(1);
     row->addWidget(jumpField_, 3);
     row->addWidget(todayButton_);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = rows_ = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addLayout(row);
@@ -103,6 +106,24 @@ QToolButton* ChineseCalendarNavigation::makeStepButton(const QString& text, cons
     return button;
 }
 
+// Below this width the row of buttons and the field would squeeze the field to a
+// few characters.
+constexpr int kOneRowWidth = 560;
+
+void ChineseCalendarNavigation::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeJumpField(width() >= kOneRowWidth);
+}
+
+void ChineseCalendarNavigation::placeJumpField(bool inButtonRow) {
+    if (inButtonRow == jumpFieldInButtonRow_) return;
+    jumpFieldInButtonRow_ = inButtonRow;
+    buttonRow_->removeWidget(jumpField_);
+    rows_->removeWidget(jumpField_);
+    if (inButtonRow) buttonRow_->insertWidget(buttonRow_->indexOf(todayButton_), jumpField_, 3);
+    else rows_->insertWidget(1, jumpField_);
+}
+
 void ChineseCalendarNavigation::showPage(int year, int month) {
     showing_ = true;
     yearBox_->setValue(year);
@@ -120,6 +141,8 @@ void ChineseCalendarNavigation::showJumpMessage(const QString& message) {
     jumpMessage_->setText(message);
     jumpMessage_->setVisible(!message.isEmpty());
     QPalette palette = jumpMessage_->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xc6, 0x28, 0x28));
+    palette.setColor(QPalette::WindowText, calendar_colors::WithContrast(QColor(0xd3, 0x2f, 0x2f),
+                                                                         palette.color(QPalette::Window),
+                                                                         calendar_colors::kBodyTextRatio));
     jumpMessage_->setPalette(palette);
 }

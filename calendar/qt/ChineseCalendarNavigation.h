@@ -37,7 +37,12 @@ signals:
     void todayRequested();
     void jumpRequested(const QString& text);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The jump field stands in the row of buttons when there is room, else below it.
+    void placeJumpField(bool inButtonRow);
     QToolButton* makeStepButton(const QString& text, const QString& toolTip, int months);
 
     QSpinBox* yearBox_ = nullptr;
@@ -45,5 +50,8 @@ private:
     QPushButton* todayButton_ = nullptr;
     QLineEdit* jumpField_ = nullptr;
     QLabel* jumpMessage_ = nullptr;
+    class QHBoxLayout* buttonRow_ = nullptr;
+    class QVBoxLayout* rows_ = nullptr;
+    bool jumpFieldInButtonRow_ = true;
     bool showing_ = false;  // the boxes are being set from code: no request
 };

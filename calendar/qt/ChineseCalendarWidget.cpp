@@ -70,8 +70,10 @@ struct ChineseCalendarWidget::Private {
 };
 
 ChineseCalendarWidget::ChineseCalendarWidget(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
-    d->navigation = new ChineseCalendarNavigation(this);
+    // The grid first, so it comes first in the tab chain and a new window's focus
+    // lands on the days.
     d->grid = new ChineseMonthGrid(this);
+    d->navigation = new ChineseCalendarNavigation(this);
     d->grid->setToolTipProvider(DayToolTip);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -244,6 +246,7 @@ void ChineseCalendarWidget::refresh() {
     request.selectedDay = selected.day;
     request.weekStart = d->firstDayOfWeek == Qt::Monday ? month_model::WeekStart::Monday : month_model::WeekStart::Sunday;
     request.today = ToCivil(d->Today());
+    request.schedule = d->schedule;
     month_model::Month month = month_model::BuildMonth(request);
     const int index = month.CellOf(selected);
     const QString spoken = index >= 0 ? DateText(selected, month.cells[static_cast<std::size_t>(index)].weekday) + QLatin1Char(' ') +

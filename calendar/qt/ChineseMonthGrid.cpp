@@ -78,8 +78,11 @@ void ChineseMonthGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     MonthGridPaintOptions options;
     options.focusOnSelection = hasFocus();
-    PaintMonthGrid(painter, MonthGridLayout::For(size(), weekNumbersShown_), month_,
-                   calendar_colors::GridColorsOf(palette()), font(), options);
+    if (palette().cacheKey() != colorsPaletteKey_) {
+        colors_ = calendar_colors::GridColorsOf(palette());
+        colorsPaletteKey_ = palette().cacheKey();
+    }
+    PaintMonthGrid(painter, MonthGridLayout::For(size(), weekNumbersShown_), month_, colors_, font(), options, texts_);
 }
 
 void ChineseMonthGrid::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "calendar/MonthModel.h"
+#include "calendar/qt/CalendarColors.h"
+#include "calendar/qt/MonthGridPainter.h"
 
 // What a key or the wheel asks the widget to do with the selected day.
 enum class CalendarStep {
@@ -59,4 +61,7 @@ private:
     bool weekNumbersShown_ = false;
     int wheelRemainder_ = 0;
     std::function<QString(const month_model::MonthCell&)> toolTipProvider_;
+    calendar_colors::GridColors colors_;
+    qint64 colorsPaletteKey_ = -1;  // the palette colors_ were worked out for
+    MonthGridTextCache texts_;
 };

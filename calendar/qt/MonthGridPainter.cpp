@@ -28,6 +28,15 @@ QFont SizedFont(const QFont& base, double pixelSize, int weight = QFont::Normal)
     return font;
 }
 
+// Text centred in a box, or at its top, from the shaped texts of a slot.
+void DrawCentred(QPainter& painter, MonthGridTextCache& texts, MonthGridTextCache::Slot slot, const QRectF& box,
+                 const QString& text, bool atTop = false) {
+    const QStaticText& shaped = texts.Prepared(slot, painter.font(), text);
+    const QSizeF size = shaped.size();
+    const double top = atTop ? box.top() : box.center().y() - size.height() / 2;
+    painter.drawStaticText(QPointF(box.center().x() - size.width() / 2, top), shaped);
+}
+
 // Day number and lower line fonts of one cell size; the day number fits the width too.
 struct CellFonts {
     QFont dayNumber;
@@ -46,7 +55,7 @@ CellFonts FontsFor(const QFont& base, double cellWidth, double cellHeight) {
 }
 
 void PaintHeader(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
-                 const GridColors& colors, const QFont& base) {
+                 const GridColors& colors, const QFont& base, MonthGridTextCache& texts) {
     const QFont font = SizedFont(base, std::clamp(layout.header.height() * 0.5, 10.0, 20.0));
     painter.setFont(font);
     const bool longForm = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8("星期日")) + 8 <= layout.cellWidth;
@@ -55,18 +64,18 @@ void PaintHeader(QPainter& painter, const MonthGridLayout& layout, const month_m
         const QRectF rect(layout.days.left() + column * layout.cellWidth, layout.header.top(), layout.cellWidth,
                           layout.header.height());
         painter.setPen(weekday == 0 || weekday == 6 ? colors.weekendText : colors.headerText);
-        painter.drawText(rect, Qt::AlignCenter, QString::fromUtf8(WeekdayHead(weekday, longForm)));
+        DrawCentred(painter, texts, MonthGridTextCache::Header, rect, QString::fromUtf8(WeekdayHead(weekday, longForm)));
     }
     if (!layout.weekColumn.isEmpty()) {
         painter.setPen(colors.weekNumberText);
-        painter.drawText(QRectF(layout.weekColumn.left(), layout.header.top(), layout.weekColumn.width(),
-                                layout.header.height()),
-                         Qt::AlignCenter, QString::fromUtf8("周"));
+        DrawCentred(painter, texts, MonthGridTextCache::Header,
+                    QRectF(layout.weekColumn.left(), layout.header.top(), layout.weekColumn.width(), layout.header.height()),
+                    QString::fromUtf8("周"));
     }
 }
 
 void PaintWeekNumbers(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
-                      const GridColors& colors, const QFont& base) {
+                      const GridColors& colors, const QFont& base, MonthGridTextCache& texts) {
     if (layout.weekColumn.isEmpty()) return;
     painter.setFont(SizedFont(base, std::clamp(layout.cellHeight * 0.22, 9.0, 16.0)));
     painter.setPen(colors.weekNumberText);
@@ -75,18 +84,18 @@ void PaintWeekNumbers(QPainter& painter, const MonthGridLayout& layout, const mo
         if (week == 0) continue;
         const QRectF rect(layout.weekColumn.left(), layout.days.top() + row * layout.cellHeight,
                           layout.weekColumn.width(), layout.cellHeight * 0.6);
-        painter.drawText(rect, Qt::AlignCenter, QString::number(week));
+        DrawCentred(painter, texts, MonthGridTextCache::WeekNumber, rect, QString::number(week));
     }
 }
 
 QColor DayNumberColor(const MonthCell& cell, const GridColors& colors) {
-    const QColor text = cell.weekend ? colors.weekendText : colors.dayText;
-    return cell.inMonth ? text : calendar_colors::Dimmed(text, colors.background);
+    if (cell.inMonth) return cell.weekend ? colors.weekendText : colors.dayText;
+    return cell.weekend ? colors.dimmedWeekendText : colors.dimmedDayText;
 }
 
 QColor LowerLineColorOf(const MonthCell& cell, const GridColors& colors) {
-    const QColor text = calendar_colors::LowerLineColor(colors, cell.lower.Kind);
-    return cell.inMonth ? text : calendar_colors::Dimmed(text, colors.background);
+    const auto kind = static_cast<std::size_t>(cell.lower.Kind);
+    return cell.inMonth ? colors.lowerLine[kind] : colors.dimmedLowerLine[kind];
 }
 
 void PaintCellGround(QPainter& painter, const QRectF& cell, const MonthCell& day, const GridColors& colors,
@@ -99,6 +108,11 @@ void PaintCellGround(QPainter& painter, const QRectF& cell, const MonthCell& day
     painter.setPen(QPen(colors.accent, options.focusOnSelection ? 2.0 : 1.0));
     painter.drawRoundedRect(box, radius, radius);
     painter.setBrush(Qt::NoBrush);
+    if (!options.focusOnSelection) return;
+    // With the keyboard focus, a dotted inner ring in the text colour: visible on any
+    // accent, and unlike today's ring.
+    painter.setPen(QPen(colors.dayText, 1.0, Qt::DotLine));
+    painter.drawRoundedRect(box.adjusted(3, 3, -3, -3), radius * 0.7, radius * 0.7);
 }
 
 // A ring around the day number, wide enough for two digits, inside the cell.
@@ -112,7 +126,7 @@ void PaintTodayRing(QPainter& painter, const QRectF& numberBox, const QFont& fon
 }
 
 void PaintBadge(QPainter& painter, const QRectF& cell, const MonthCell& day, const CellFonts& fonts,
-                const GridColors& colors) {
+                const GridColors& colors, MonthGridTextCache& texts) {
     if (day.offMark == month_model::OffDayMark::None) return;
     const bool off = day.offMark == month_model::OffDayMark::DayOff;
     QColor ground = off ? colors.offBadge : colors.workBadge;
@@ -124,38 +138,57 @@ void PaintBadge(QPainter& painter, const QRectF& cell, const MonthCell& day, con
     painter.setBrush(Qt::NoBrush);
     painter.setFont(fonts.badge);
     painter.setPen(colors.badgeText);
-    painter.drawText(badge, Qt::AlignCenter, QString::fromUtf8(off ? "休" : "班"));
+    DrawCentred(painter, texts, MonthGridTextCache::Badge, badge, QString::fromUtf8(off ? "休" : "班"));
 }
 
 void PaintCell(QPainter& painter, const QRectF& cell, const MonthCell& day, const CellFonts& fonts,
-               const GridColors& colors, const MonthGridPaintOptions& options) {
+               const GridColors& colors, const MonthGridPaintOptions& options, MonthGridTextCache& texts) {
     PaintCellGround(painter, cell, day, colors, options);
     const QRectF numberBox(cell.left(), cell.top() + cell.height() * 0.12, cell.width(), cell.height() * 0.46);
     const QRectF lowerBox(cell.left() + 2, cell.top() + cell.height() * 0.60, cell.width() - 4, cell.height() * 0.32);
     if (day.today) PaintTodayRing(painter, numberBox, fonts.dayNumber, colors);
     painter.setFont(fonts.dayNumber);
     painter.setPen(DayNumberColor(day, colors));
-    painter.drawText(numberBox, Qt::AlignCenter, QString::number(day.date.day));
+    DrawCentred(painter, texts, MonthGridTextCache::DayNumber, numberBox, QString::number(day.date.day));
     if (!day.lower.Text.empty()) {
         painter.setFont(fonts.lowerLine);
         painter.setPen(LowerLineColorOf(day, colors));
-        const QString lower = QFontMetricsF(fonts.lowerLine)
-                                  .elidedText(QString::fromStdString(day.lower.Text), Qt::ElideRight, lowerBox.width());
-        painter.drawText(lowerBox, Qt::AlignHCenter | Qt::AlignTop, lower);
+        QString lower = QString::fromStdString(day.lower.Text);
+        if (texts.Prepared(MonthGridTextCache::LowerLine, fonts.lowerLine, lower).size().width() > lowerBox.width())
+            lower = QFontMetricsF(fonts.lowerLine).elidedText(lower, Qt::ElideRight, lowerBox.width());
+        DrawCentred(painter, texts, MonthGridTextCache::LowerLine, lowerBox, lower, true);
     }
-    PaintBadge(painter, cell, day, fonts, colors);
+    PaintBadge(painter, cell, day, fonts, colors, texts);
 }
 
+// Hairlines between the rows, as thin filled bands: stroking antialiased lines costs
+// more than all the cells' text together.
 void PaintGridLines(QPainter& painter, const MonthGridLayout& layout, const GridColors& colors) {
-    painter.setPen(QPen(colors.gridLine, 1.0));
     const double left = layout.weekColumn.isEmpty() ? layout.days.left() : layout.weekColumn.left();
     for (int row = 0; row <= month_model::kRows; ++row) {
-        const double y = layout.days.top() + row * layout.cellHeight;
-        painter.drawLine(QPointF(left, y), QPointF(layout.days.right(), y));
+        const double y = std::floor(layout.days.top() + row * layout.cellHeight);
+        painter.fillRect(QRectF(left, y, layout.days.right() - left, 1.0), colors.gridLine);
     }
 }
 
 }  // namespace
+
+const QStaticText& MonthGridTextCache::Prepared(Slot slot, const QFont& font, const QString& text) {
+    const auto index = static_cast<std::size_t>(slot);
+    if (!(fonts_[index] == font)) {
+        fonts_[index] = font;
+        texts_[index].clear();
+    }
+    auto found = texts_[index].find(text);
+    if (found == texts_[index].end()) {
+        QStaticText shaped(text);
+        shaped.setTextFormat(Qt::PlainText);
+        shaped.setPerformanceHint(QStaticText::AggressiveCaching);
+        shaped.prepare(QTransform(), font);
+        found = texts_[index].insert(text, shaped);
+    }
+    return *found;
+}
 
 const char* WeekdayHead(int weekday, bool longForm) {
     static constexpr std::array<const char*, 7> kShort{"日", "一", "二", "三", "四", "五", "六"};
@@ -190,14 +223,16 @@ int MonthGridLayout::CellAt(QPointF point) const {
 }
 
 void PaintMonthGrid(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
-                    const GridColors& colors, const QFont& baseFont, const MonthGridPaintOptions& options) {
+                    const GridColors& colors, const QFont& baseFont, const MonthGridPaintOptions& options,
+                    MonthGridTextCache& texts) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(layout.header.united(layout.days).united(layout.weekColumn), colors.background);
-    PaintHeader(painter, layout, month, colors, baseFont);
+    PaintHeader(painter, layout, month, colors, baseFont, texts);
     PaintGridLines(painter, layout, colors);
-    PaintWeekNumbers(painter, layout, month, colors, baseFont);
+    PaintWeekNumbers(painter, layout, month, colors, baseFont, texts);
     const CellFonts fonts = FontsFor(baseFont, layout.cellWidth, layout.cellHeight);
     for (int index = 0; index < month_model::kCells; ++index)
-        PaintCell(painter, layout.CellRect(index), month.cells[static_cast<std::size_t>(index)], fonts, colors, options);
+        PaintCell(painter, layout.CellRect(index), month.cells[static_cast<std::size_t>(index)], fonts, colors, options,
+                  texts);
 }

@@ -3,8 +3,12 @@
 // week column when asked for, and every day cell (day number, lower line, today's
 // ring, the selection, 休/班 badges, neighbour days dimmed). Sizes follow the cell
 // size, so the same code draws a small grid and a full screen, at any pixel ratio.
+#include <array>
+
 #include <QFont>
+#include <QHash>
 #include <QRectF>
+#include <QStaticText>
 
 #include "calendar/MonthModel.h"
 #include "calendar/qt/CalendarColors.h"
@@ -24,13 +28,27 @@ struct MonthGridLayout {
     int CellAt(QPointF point) const;  // -1 outside the day cells
 };
 
+// Texts shaped once per font and kept: a grid shows few distinct texts (day numbers,
+// lunar days, a few festivals), and shaping them again on every paint would cost more
+// than drawing them. One slot per font the grid uses; a slot forgets its texts when
+// its font changes.
+class MonthGridTextCache {
+public:
+    enum Slot { Header, DayNumber, LowerLine, WeekNumber, Badge, kSlotCount };
+    const QStaticText& Prepared(Slot slot, const QFont& font, const QString& text);
+
+private:
+    std::array<QFont, kSlotCount> fonts_;
+    std::array<QHash<QString, QStaticText>, kSlotCount> texts_;
+};
+
 struct MonthGridPaintOptions {
     bool focusOnSelection = false;  // the grid has the keyboard focus
 };
 
 void PaintMonthGrid(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
                     const calendar_colors::GridColors& colors, const QFont& baseFont,
-                    const MonthGridPaintOptions& options);
+                    const MonthGridPaintOptions& options, MonthGridTextCache& texts);
 
 // The weekday heads in column order, short (日 一 …) or long (星期日 …).
 const char* WeekdayHead(int weekday, bool longForm);

@@ -33,21 +33,21 @@ TEST(ChncalDays, AroundTheNewYearOf2024) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
-              "2024-02-03\t2023\t12\t24\t0\t\n"
-              "2024-02-04\t2023\t12\t25\t0\t立春\n"
-              "2024-02-05\t2023\t12\t26\t0\t\n"
-              "2024-02-06\t2023\t12\t27\t0\t\n"
-              "2024-02-07\t2023\t12\t28\t0\t\n"
-              "2024-02-08\t2023\t12\t29\t0\t\n"
-              "2024-02-09\t2023\t12\t30\t0\t\n"
-              "2024-02-10\t2024\t1\t1\t0\t\n");
+              "2024-02-03\t2023\t12\t24\t0\t\t\t\n"
+              "2024-02-04\t2023\t12\t25\t0\t立春\t班\t春节\n"
+              "2024-02-05\t2023\t12\t26\t0\t\t\t\n"
+              "2024-02-06\t2023\t12\t27\t0\t\t\t\n"
+              "2024-02-07\t2023\t12\t28\t0\t\t\t\n"
+              "2024-02-08\t2023\t12\t29\t0\t\t\t\n"
+              "2024-02-09\t2023\t12\t30\t0\t\t\t\n"
+              "2024-02-10\t2024\t1\t1\t0\t\t休\t春节\n");
 }
 
 TEST(ChncalDays, LeapMonthsNegativeYearsAndTheReformLabels) {
-    EXPECT_EQ(RunChncal("days 2023-03-22 2023-03-22").out, "2023-03-22\t2023\t2\t1\t1\t\n");
-    EXPECT_EQ(RunChncal("days -0849-01-01 -0849-01-01").out, "-0849-01-01\t-850\t11\t18\t0\t\n");
-    EXPECT_EQ(RunChncal("days 0012-12-30 0012-12-30").out, "0012-12-30\t13\t1\t1\t0\t\n");
-    EXPECT_EQ(RunChncal("days 2100-12-31 2100-12-31").out, "2100-12-31\t2100\t12\t1\t0\t\n");
+    EXPECT_EQ(RunChncal("days 2023-03-22 2023-03-22").out, "2023-03-22\t2023\t2\t1\t1\t\t\t\n");
+    EXPECT_EQ(RunChncal("days -0849-01-01 -0849-01-01").out, "-0849-01-01\t-850\t11\t18\t0\t\t\t\n");
+    EXPECT_EQ(RunChncal("days 0012-12-30 0012-12-30").out, "0012-12-30\t13\t1\t1\t0\t\t\t\n");
+    EXPECT_EQ(RunChncal("days 2100-12-31 2100-12-31").out, "2100-12-31\t2100\t12\t1\t0\t\t\t\n");
 }
 
 struct ExpectedMonth {
@@ -82,8 +82,22 @@ std::map<std::string, std::string> FixtureTerms() {
     return terms;
 }
 
-// Every day of 1901..2100 against both fixtures: each month begins on its first day with
-// its label, number and leap flag and runs for its length; each term stands on its day.
+// date -> "kind<TAB>festival" of data/holidays_cn.tsv.
+std::map<std::string, std::string> FixtureDaysOff() {
+    std::ifstream in(CHN_DATA_DIR "/holidays_cn.tsv");
+    std::string line;
+    std::getline(in, line);
+    std::map<std::string, std::string> days;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> f = Fields(line);
+        days[f[0]] = f[1] + "\t" + f[2];
+    }
+    return days;
+}
+
+// Every day of 1901..2100 against the fixtures: each month begins on its first day with
+// its label, number and leap flag and runs for its length; each term stands on its day;
+// each day off and make-up day has its kind and festival, and no other day has any.
 TEST(ChncalDays, EveryDayOf1901To2100AgreesWithTheReferenceData) {
     const ChncalRun run = RunChncal("days 1901-01-01 2100-12-31");
     ASSERT_EQ(run.exitCode, 0);
@@ -91,15 +105,18 @@ TEST(ChncalDays, EveryDayOf1901To2100AgreesWithTheReferenceData) {
     ASSERT_EQ(lines.size(), 73049u);
     const std::map<std::string, ExpectedMonth> months = FixtureMonths();
     const std::map<std::string, std::string> terms = FixtureTerms();
+    const std::map<std::string, std::string> daysOff = FixtureDaysOff();
     ExpectedMonth current{};  // length 0 until the first month start of the output
     int dayInMonth = 0;
     int termsSeen = 0;
     for (const std::string& line : lines) {
         const std::vector<std::string> f = Fields(line);
-        ASSERT_EQ(f.size(), 6u) << line;
+        ASSERT_EQ(f.size(), 8u) << line;
         const auto term = terms.find(f[0]);
         EXPECT_EQ(f[5], term == terms.end() ? "" : term->second) << line;
         termsSeen += term != terms.end();
+        const auto off = daysOff.find(f[0]);
+        EXPECT_EQ(f[6] + "\t" + f[7], off == daysOff.end() ? "\t" : off->second) << line;
         if (const auto month = months.find(f[0]); month != months.end()) {
             current = month->second;
             dayInMonth = 0;
@@ -121,7 +138,7 @@ TEST(ChncalDays, HelpExplainsTheFields) {
     EXPECT_NE(top.out.find("days FROM TO"), std::string::npos);
     const ChncalRun days = RunChncal("days --help");
     EXPECT_EQ(days.exitCode, 0);
-    for (const char* field : {"lunar_year", "lunar_month", "lunar_day", "leap", "term", "-0849-01-01"})
+    for (const char* field : {"lunar_year", "lunar_month", "lunar_day", "leap", "term", "off", "festival", "-0849-01-01"})
         EXPECT_NE(days.out.find(field), std::string::npos) << field;
 }
 

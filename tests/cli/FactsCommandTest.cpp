@@ -10,7 +10,7 @@ namespace {
 
 const std::vector<std::string> kKeys = {
     "date", "weekday", "lunar_year", "lunar_month", "lunar_day", "leap", "year_ganzhi", "month_ganzhi",
-    "day_ganzhi", "animal", "constellation", "holiday", "lunar_holiday", "solar_term", "era"};
+    "day_ganzhi", "animal", "constellation", "holiday", "lunar_holiday", "solar_term", "era", "off", "off_festival"};
 
 TEST(ChncalFacts, PrintsEveryFactOfTheDateInOrder) {
     const ChncalRun result = RunChncal("facts 2024-02-10");
@@ -31,7 +31,9 @@ TEST(ChncalFacts, PrintsEveryFactOfTheDateInOrder) {
               "holiday\t\n"
               "lunar_holiday\t春节\n"
               "solar_term\t\n"
-              "era\t\n");
+              "era\t\n"
+              "off\t休\n"
+              "off_festival\t春节\n");
 }
 
 // key -> value of one run.
@@ -70,6 +72,12 @@ TEST(ChncalFacts, FactsOfSingleDates) {
         {"0012-12-30", "date", "0012-12-30"},
         {"2100-12-31", "date", "2100-12-31"},
         {"2024-12-15", "weekday", "星期日"},
+        {"2024-02-18", "off", "班"},
+        {"2024-02-18", "off_festival", "春节"},
+        {"2023-12-30", "off", "休"},  // under the 2024 notice
+        {"2023-12-30", "off_festival", "元旦"},
+        {"2024-02-09", "off", ""},
+        {"2030-10-01", "off", ""},  // no notice: not guessed
     };
     std::map<std::string, std::map<std::string, std::string>> factsOfDate;  // one run per date
     for (const FactCase& c : cases) {

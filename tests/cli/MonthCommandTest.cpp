@@ -9,6 +9,7 @@ namespace {
 
 // February 2024 starts on a Thursday; the 4th is 立春, the 9th 除夕, the 10th 春节,
 // the 14th 情人节, the 19th 雨水, the 24th 元宵节; a CJK character takes two columns.
+// The 10th to 17th are days off (休), the Sundays 4th and 18th make-up working days (班).
 TEST(ChncalMonth, ShowsTheMonthAsTheCalendarDoes) {
     const ChncalRun result = RunChncal("month 2024-02");
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -17,11 +18,11 @@ TEST(ChncalMonth, ShowsTheMonthAsTheCalendarDoes) {
         "   日      一      二      三      四      五      六",
         "                                  [1]      2       3",
         "                                  廿二    廿三    廿四",
-        "   4       5       6       7       8       9       10",
+        "  4班      5       6       7       8       9      10休",
         "  立春    廿六    廿七    廿八    廿九    除夕    春节",
-        "   11      12      13      14      15      16      17",
+        "  11休    12休    13休    14休    15休    16休    17休",
         "  初二    初三    初四   情人节   初六    初七    初八",
-        "   18      19      20      21      22      23      24",
+        "  18班     19      20      21      22      23      24",
         "  初九    雨水    十一    十二    十三    十四   元宵节",
         "   25      26      27      28      29",
         "  十六    十七    十八    十九    二十",

@@ -1,0 +1,174 @@
+// chncal ics FROM TO: an iCalendar file (RFC 5545) of the range, written by libical:
+// one all-day event for each Gregorian festival, lunar festival, solar term, official
+// day off (休) and make-up working day (班). Each event's UID is made of its date and
+// kind alone, so importing a range again updates the events instead of doubling them.
+// The events are written one by one, so a long range needs no more memory than a day.
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar/ChnCalendarUse.h"
+#include "cli/CalendarDateArgument.h"
+#include "cli/HolidaysOption.h"
+#include "cli/OutputBuffer.h"
+#include "cli/Subcommand.h"
+#include "platform/DateRoutines.h"
+
+namespace chncal {
+
+namespace {
+
+constexpr std::string_view kName = "ics";
+constexpr int kFirstIcsYear = 1;  // iCalendar dates have four year digits
+
+constexpr std::string_view kHelp =
+    "Usage: chncal ics FROM TO\n"
+    "Writes an iCalendar file (RFC 5545, UTF-8) of the days FROM to TO to stdout: an all-day\n"
+    "event for each Gregorian festival (CATEGORIES 节日), lunar festival (农历节日), solar term\n"
+    "(节气), official day off (休, \"春节 · 休\") and make-up working day (班, \"春节 · 补班\").\n"
+    "Every event has a UID made of its date and kind (20240210-off@chncal.invalid), so a\n"
+    "calendar program that imports the file again replaces the events instead of adding them.\n"
+    "FROM and TO are days of 0001-01-01..2100-12-31 with FROM not after TO.\n"
+    "Example: chncal ics 2025-01-01 2025-12-31 > 2025.ics\n";
+
+// The kinds of event; `uidKind` goes into the UID and must never change.
+struct EventKind {
+    const char* uidKind;
+    const char* category;
+};
+constexpr EventKind kHoliday{"holiday", "节日"};
+constexpr EventKind kLunarHoliday{"lunar-holiday", "农历节日"};
+constexpr EventKind kSolarTerm{"solar-term", "节气"};
+constexpr EventKind kDayOff{"off", "休"};
+constexpr EventKind kMakeUpDay{"work", "班"};
+
+struct ComponentFree {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+struct TextFree {
+    void operator()(char* text) const { std::free(text); }
+};
+
+icaltimetype IcalDate(std::int64_t serialDay) {
+    icaltimetype date = icaltime_null_date();
+    CivilFromSerialDay(serialDay, date.year, date.month, date.day);
+    return date;
+}
+
+std::string Uid(std::int64_t serialDay, const EventKind& kind) {
+    int year = 0, month = 0, day = 0;
+    CivilFromSerialDay(serialDay, year, month, day);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%s@chncal.invalid", year, month, day, kind.uidKind);
+    return text;
+}
+
+class IcsWriter {
+public:
+    explicit IcsWriter(OutputBuffer& output)
+        : output_(output), stamp_(icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())) {}
+
+    // The calendar's own lines, split around where the events go.
+    bool WriteCalendarStart() { return WriteCalendar(true); }
+    bool WriteCalendarEnd() { return WriteCalendar(false); }
+
+    bool WriteEvent(std::int64_t serialDay, const EventKind& kind, const std::string& summary) {
+        Component event(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+        icalcomponent_add_property(event.get(), icalproperty_new_uid(Uid(serialDay, kind).c_str()));
+        icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp_));
+        icalcomponent_add_property(event.get(), icalproperty_new_dtstart(IcalDate(serialDay)));
+        icalcomponent_add_property(event.get(), icalproperty_new_dtend(IcalDate(serialDay + 1)));
+        icalcomponent_add_property(event.get(), icalproperty_new_summary(summary.c_str()));
+        icalcomponent_add_property(event.get(), icalproperty_new_categories(kind.category));
+        icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        return Write(event.get(), Part::Whole);
+    }
+
+private:
+    enum class Part { Whole, BeforeEnd, FromEnd };
+    static constexpr std::string_view kCalendarEnd = "END:VCALENDAR";
+
+    OutputBuffer& output_;
+    icaltimetype stamp_;
+
+    bool WriteCalendar(bool start) {
+        Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+        icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//chncal//Chinese calendar//ZH"));
+        icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+        icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+        icalcomponent_add_property(calendar.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
+        icalproperty* name = icalproperty_new_x("中国农历");
+        icalproperty_set_x_name(name, "X-WR-CALNAME");
+        icalcomponent_add_property(calendar.get(), name);
+        return Write(calendar.get(), start ? Part::BeforeEnd : Part::FromEnd);
+    }
+
+    // libical's text of the component, or the part of it before or from its end line.
+    bool Write(icalcomponent* component, Part part) {
+        const std::unique_ptr<char, TextFree> text(icalcomponent_as_ical_string_r(component));
+        if (!text) return false;
+        std::string_view all(text.get());
+        const std::size_t end = std::min(all.rfind(kCalendarEnd), all.size());
+        if (part == Part::BeforeEnd) all = all.substr(0, end);
+        if (part == Part::FromEnd) all = all.substr(end);
+        for (std::size_t at = 0; at < all.size(); at += OutputBuffer::kCapacity) {
+            const std::string_view piece = all.substr(at, OutputBuffer::kCapacity);
+            output_.Commit(std::copy(piece.begin(), piece.end(), output_.Reserve(piece.size())));
+        }
+        return true;
+    }
+};
+
+bool WriteDayEvents(IcsWriter& writer, std::int64_t serialDay, TChnCal& cal) {
+    cal.SetDate(static_cast<TDateTime>(serialDay));
+    bool ok = true;
+    if (!cal.FHoliday.empty()) ok = ok && writer.WriteEvent(serialDay, kHoliday, cal.FHoliday);
+    if (!cal.FLunarHoliday.empty()) ok = ok && writer.WriteEvent(serialDay, kLunarHoliday, cal.FLunarHoliday);
+    if (!cal.FSolarTerm.empty()) ok = ok && writer.WriteEvent(serialDay, kSolarTerm, cal.FSolarTerm);
+    const holidays::DayStatus status = Schedule().StatusOfSerialDay(serialDay);
+    const std::string festival(status.festival);
+    if (status.kind == holidays::DayKind::Off) ok = ok && writer.WriteEvent(serialDay, kDayOff, festival + " · 休");
+    if (status.kind == holidays::DayKind::MakeUpWork)
+        ok = ok && writer.WriteEvent(serialDay, kMakeUpDay, festival + " · 补班");
+    return ok;
+}
+
+}  // namespace
+
+int RunIcs(Arguments arguments) {
+    if (AsksForHelp(arguments)) return WriteOutput(kHelp);
+    if (arguments.size() != 2) return ReportBadInput(kName, "expected FROM and TO (chncal ics --help)");
+    TDateTime from = 0, to = 0;
+    std::string error;
+    if (!ParseCalendarDate(arguments[0], from, error) || !ParseCalendarDate(arguments[1], to, error))
+        return ReportBadInput(kName, error);
+    int year = 0, month = 0, day = 0;
+    DecodeDate(from, year, month, day);
+    if (year < kFirstIcsYear)
+        return ReportBadInput(kName, std::string(arguments[0]) + " is before 0001-01-01, the first day iCalendar can write");
+    if (to < from)
+        return ReportBadInput(kName, "FROM " + std::string(arguments[0]) + " is after TO " + std::string(arguments[1]));
+
+    static OutputBuffer output;  // 64 KB: static rather than on the stack
+    IcsWriter writer(output);
+    TChnCal cal;
+    bool ok = writer.WriteCalendarStart();
+    for (std::int64_t serial = static_cast<std::int64_t>(from); ok && serial <= static_cast<std::int64_t>(to); ++serial)
+        ok = WriteDayEvents(writer, serial, cal);
+    ok = ok && writer.WriteCalendarEnd();
+    const int status = output.Finish();
+    if (!ok) {
+        std::fputs("chncal ics: libical could not write an event\n", stderr);
+        return kExitWriteFailed;
+    }
+    return status;
+}
+
+}  // namespace chncal

@@ -1,0 +1,81 @@
+// chncal lunar YYYY-MM-DD | YYYY-闰MM-DD: the Gregorian date of a lunar date.
+#include <charconv>
+#include <string>
+
+#include "cli/Subcommand.h"
+#include "lunar/LunarDate.h"
+#include "platform/DateRoutines.h"
+
+namespace chncal {
+
+namespace {
+
+constexpr std::string_view kName = "lunar";
+constexpr std::string_view kLeapMark = "闰";
+
+constexpr std::string_view kHelp =
+    "Usage: chncal lunar YYYY-MM-DD\n"
+    "       chncal lunar YYYY-闰MM-DD\n"
+    "The Gregorian date (YYYY-MM-DD, proleptic Gregorian, astronomical years) of a lunar date:\n"
+    "the lunar year (the Gregorian year in which its month 1 day 1 falls; a leading '-' for\n"
+    "years before 1), the month 01..12 (闰 before it for the leap month that follows that\n"
+    "month) and the day 01..30. A lunar date that does not exist (a leap month the year\n"
+    "lacks, the 30th of a 29-day month) is refused. Gregorian dates -0849-01-01..2100-12-31.\n"
+    "Example: chncal lunar 2027-01-01   (2027-02-06)\n";
+
+// Exactly `digits` digits, or at least that many when `orMore` (at most 9), from the
+// front of `text`.
+bool TakeNumber(std::string_view& text, std::size_t digits, bool orMore, int& value) {
+    std::size_t count = 0;
+    while (count < text.size() && text[count] >= '0' && text[count] <= '9') ++count;
+    if (count < digits || (!orMore && count != digits) || count > 9) return false;
+    std::from_chars(text.data(), text.data() + count, value);
+    text.remove_prefix(count);
+    return true;
+}
+
+bool Take(std::string_view& text, std::string_view what) {
+    if (!text.starts_with(what)) return false;
+    text.remove_prefix(what.size());
+    return true;
+}
+
+bool ParseLunarDate(std::string_view text, lunar::LunarDate& date) {
+    const bool negative = Take(text, "-");
+    if (!TakeNumber(text, 4, true, date.year) || !Take(text, "-")) return false;
+    date.leap = Take(text, kLeapMark);
+    if (!TakeNumber(text, 2, false, date.month) || !Take(text, "-") || !TakeNumber(text, 2, false, date.day) ||
+        !text.empty())
+        return false;
+    if (negative) date.year = -date.year;
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 30;
+}
+
+// Why a well-formed lunar date has no Gregorian date.
+std::string WhyNot(const lunar::LunarDate& date) {
+    const std::string monthName = (date.leap ? "leap month " : "month ") + std::to_string(date.month);
+    if (date.year < lunar::kFirstYear || date.year > lunar::kLastYear)
+        return "outside the years -849..2100 the calendar covers";
+    int year = 0, month = 0, day = 0;
+    if (!lunar::LunarToGregorian({date.year, date.month, 1, date.leap}, year, month, day))
+        return "the lunar year " + std::to_string(date.year) + " has no " + monthName;
+    if (date.day == 30) return monthName + " of the lunar year " + std::to_string(date.year) + " has 29 days";
+    return "outside the years -849..2100 the calendar covers";
+}
+
+}  // namespace
+
+int RunLunar(Arguments arguments) {
+    if (AsksForHelp(arguments)) return WriteOutput(kHelp);
+    if (arguments.size() != 1) return ReportBadInput(kName, "expected one lunar date (chncal lunar --help)");
+    lunar::LunarDate date;
+    if (!ParseLunarDate(arguments[0], date))
+        return ReportBadInput(kName, "\"" + std::string(arguments[0]) +
+                                         "\" is not a lunar date of the form YYYY-MM-DD or YYYY-闰MM-DD (2027-01-01)");
+    int year = 0, month = 0, day = 0;
+    if (!lunar::LunarToGregorian(date, year, month, day))
+        return ReportBadInput(kName, std::string(arguments[0]) + " is no lunar date: " + WhyNot(date));
+    return WriteOutput(FormatYYYYMMDD(year, month, day) + "\n");
+}
+
+}  // namespace chncal

@@ -1,0 +1,68 @@
+// What the jump field reads: Gregorian and lunar dates in the forms people type, and
+// a clear reason for everything else.
+#include <gtest/gtest.h>
+
+#include "calendar/DateQuery.h"
+
+namespace {
+
+using date_query::ReadDateQuery;
+using month_model::CivilDate;
+
+struct Good {
+    const char* text;
+    CivilDate date;
+    bool lunar;
+};
+
+class DateQueryReads : public testing::TestWithParam<Good> {};
+
+TEST_P(DateQueryReads, TheDateItNames) {
+    const auto answer = ReadDateQuery(GetParam().text);
+    ASSERT_TRUE(answer.ok) << GetParam().text << ": " << answer.message;
+    EXPECT_EQ(answer.date, GetParam().date) << GetParam().text;
+    EXPECT_EQ(answer.lunar, GetParam().lunar) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DateQueryReads,
+    testing::Values(Good{"2027-02-06", {2027, 2, 6}, false}, Good{" 2027/2/6 ", {2027, 2, 6}, false},
+                    Good{"2027.2.6", {2027, 2, 6}, false}, Good{"2027年2月6日", {2027, 2, 6}, false},
+                    Good{"２０２７年２月６日", {2027, 2, 6}, false}, Good{"-0849-01-01", {-849, 1, 1}, false},
+                    Good{"公元前104年5月1日", {-103, 5, 1}, false}, Good{"2100-12-31", {2100, 12, 31}, false},
+                    Good{"农历2027年正月初一", {2027, 2, 6}, true}, Good{"2027年正月初一", {2027, 2, 6}, true},
+                    Good{"农历2027-01-01", {2027, 2, 6}, true}, Good{"2025年闰六月初一", {2025, 7, 25}, true},
+                    Good{"农历2025-闰06-01", {2025, 7, 25}, true}, Good{"农历2024年腊月廿九", {2025, 1, 28}, true},
+                    Good{"农历2026年冬月初七", {2026, 12, 15}, true}, Good{"农历2026年十一月初十", {2026, 12, 18}, true},
+                    Good{"农历2026年十月二十", {2026, 11, 28}, true}, Good{"农历2026年十月二十一", {2026, 11, 29}, true}));
+
+struct Bad {
+    const char* text;
+    const char* messageStart;  // what the reason begins with
+};
+
+class DateQueryRefuses : public testing::TestWithParam<Bad> {};
+
+TEST_P(DateQueryRefuses, WithAReason) {
+    const auto answer = ReadDateQuery(GetParam().text);
+    EXPECT_FALSE(answer.ok) << GetParam().text;
+    EXPECT_EQ(answer.message.rfind(GetParam().messageStart, 0), 0u) << GetParam().text << ": " << answer.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, DateQueryRefuses,
+    testing::Values(Bad{"", "请输入日期"}, Bad{"   ", "请输入日期"}, Bad{"hello", "无法识别"},
+                    Bad{"2027-02-30", "2027年2月没有30日"}, Bad{"2027-13-01", "没有13月"},
+                    Bad{"2101-01-01", "超出范围"}, Bad{"-0850-12-31", "超出范围"},
+                    Bad{"9999999999-01-01", "无法识别"}, Bad{"2027-02-06x", "无法识别"},
+                    Bad{"农历2024年闰六月初一", "农历2024年没有闰六月"},   // 2024 has no leap month
+                    Bad{"农历2026年二月三十", "农历2026年二月只有29天"},   // a 29-day month
+                    Bad{"农历2027年正月初", "无法识别"}, Bad{"公元前0年1月1日", "无法识别"},
+                    Bad{"\xff\xfe", "无法识别"}));
+
+TEST(DateQuery, HugeTextIsRefusedBeforeItIsRead) {
+    EXPECT_FALSE(ReadDateQuery(std::string(1 << 20, '9')).ok);
+    EXPECT_FALSE(ReadDateQuery(std::string(date_query::kMaxQueryBytes + 1, ' ')).ok);
+}
+
+}  // namespace

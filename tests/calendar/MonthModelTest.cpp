@@ -1,0 +1,173 @@
+// The month model: where a month's days stand under either week start, the lower
+// line's priority, today and the selection, the neighbouring months' days, the ISO
+// week of each row, and the months at the ends of the calendar.
+#include <gtest/gtest.h>
+
+#include "calendar/HolidaySchedule.h"
+#include "calendar/MonthModel.h"
+
+namespace {
+
+using month_model::BuildMonth;
+using month_model::CivilDate;
+using month_model::Month;
+using month_model::MonthRequest;
+using month_model::WeekStart;
+
+Month MonthOf(int year, int month, WeekStart start = WeekStart::Sunday, int selectedDay = 1, CivilDate today = {}) {
+    MonthRequest request;
+    request.year = year;
+    request.month = month;
+    request.selectedDay = selectedDay;
+    request.weekStart = start;
+    request.today = today;
+    return BuildMonth(request);
+}
+
+struct Placement {
+    int year, month;
+    WeekStart start;
+    int firstIndex;  // cell of the 1st
+    int lastIndex;   // cell of the month's last day
+};
+
+// Months whose 1st falls on every weekday, under both week starts.
+class MonthPlacement : public testing::TestWithParam<Placement> {};
+
+TEST_P(MonthPlacement, DaysStandFromTheFirstsWeekdayAndTheGridRunsDayAfterDay) {
+    const Placement& p = GetParam();
+    const Month month = MonthOf(p.year, p.month, p.start);
+    EXPECT_EQ(month.FirstInMonthCell(), p.firstIndex);
+    EXPECT_EQ(month.LastInMonthCell(), p.lastIndex);
+    for (int i = 0; i < month_model::kCells; ++i) {
+        const auto& cell = month.cells[static_cast<std::size_t>(i)];
+        EXPECT_EQ(cell.inMonth, i >= p.firstIndex && i <= p.lastIndex) << i;
+        EXPECT_EQ(cell.dayNumber, month.cells[0].dayNumber + i);
+        EXPECT_EQ(cell.weekend, cell.weekday == 0 || cell.weekday == 6);
+        EXPECT_EQ(month_model::ColumnOfWeekday(cell.weekday, p.start), i % 7);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWeekday, MonthPlacement,
+    testing::Values(Placement{2009, 11, WeekStart::Sunday, 0, 29},   // Sunday 1st, 30 days
+                    Placement{2009, 11, WeekStart::Monday, 6, 35},
+                    Placement{2026, 6, WeekStart::Sunday, 1, 30},    // Monday
+                    Placement{2026, 6, WeekStart::Monday, 0, 29},
+                    Placement{2009, 9, WeekStart::Sunday, 2, 31},    // Tuesday
+                    Placement{2026, 4, WeekStart::Sunday, 3, 32},    // Wednesday
+                    Placement{2026, 1, WeekStart::Monday, 3, 33},    // Thursday
+                    Placement{2015, 2, WeekStart::Sunday, 0, 27},    // Sunday, 28 days: four rows
+                    Placement{2026, 5, WeekStart::Sunday, 5, 35},    // Friday
+                    Placement{2025, 3, WeekStart::Sunday, 6, 36},    // Saturday, 31 days: six rows
+                    Placement{2025, 3, WeekStart::Monday, 5, 35}));
+
+TEST(MonthModel, NeighbourDaysCarryTheirOwnDatesAndLunarFacts) {
+    const Month month = MonthOf(2024, 2);  // 1 February 2024 is a Thursday
+    EXPECT_EQ(month.cells[0].date, (CivilDate{2024, 1, 28}));
+    EXPECT_FALSE(month.cells[0].inMonth);
+    EXPECT_EQ(month.cells[0].lunarDayText, "十八");
+    EXPECT_EQ(month.cells[41].date, (CivilDate{2024, 3, 9}));
+    EXPECT_EQ(month.cells[41].lunarDayText, "廿九");
+}
+
+TEST(MonthModel, LowerLineByPriority) {
+    const Month month = MonthOf(2024, 2);
+    struct Case {
+        int day;
+        const char* text;
+        TDayCellTextKind kind;
+    };
+    for (const Case& c : {Case{10, "春节", TDayCellTextKind::LunarHoliday},  // also 初一
+                          Case{4, "立春", TDayCellTextKind::SolarTerm},
+                          Case{14, "情人节", TDayCellTextKind::Holiday},
+                          Case{9, "除夕", TDayCellTextKind::LunarHoliday},
+                          Case{11, "初二", TDayCellTextKind::LunarDay}}) {
+        const auto& cell = month.cells[static_cast<std::size_t>(month.CellOf({2024, 2, c.day}))];
+        EXPECT_EQ(cell.lower.Text, c.text) << c.day;
+        EXPECT_EQ(cell.lower.Kind, c.kind) << c.day;
+    }
+    const Month march = MonthOf(2024, 3);  // 10 March 2024 is 二月初一
+    const auto& first = march.cells[static_cast<std::size_t>(march.CellOf({2024, 3, 10}))];
+    EXPECT_EQ(first.lower.Text, "二月");
+    EXPECT_EQ(first.lower.Kind, TDayCellTextKind::LunarMonth);
+    const Month leap = MonthOf(2025, 7);  // 25 July 2025 begins the leap sixth month
+    EXPECT_EQ(leap.cells[static_cast<std::size_t>(leap.CellOf({2025, 7, 25}))].lower.Text, "闰六");
+}
+
+TEST(MonthModel, TodayAndSelectionAreMarkedOnTheirOwnCells) {
+    const Month month = MonthOf(2026, 12, WeekStart::Sunday, 31, {2026, 12, 15});
+    const int today = month.CellOf({2026, 12, 15}), selected = month.CellOf({2026, 12, 31});
+    for (int i = 0; i < month_model::kCells; ++i) {
+        EXPECT_EQ(month.cells[static_cast<std::size_t>(i)].today, i == today);
+        EXPECT_EQ(month.cells[static_cast<std::size_t>(i)].selected, i == selected);
+    }
+    // Today in a neighbouring month's days is still marked.
+    const Month january = MonthOf(2027, 1, WeekStart::Sunday, 1, {2026, 12, 30});
+    EXPECT_TRUE(january.cells[static_cast<std::size_t>(january.CellOf({2026, 12, 30}))].today);
+    // A selected day past the month's end is its last day.
+    EXPECT_EQ(MonthOf(2026, 2, WeekStart::Sunday, 31).title.selected, (CivilDate{2026, 2, 28}));
+}
+
+TEST(MonthModel, EachRowShowsTheIsoWeekOfItsMondayAndEmptyRowsNone) {
+    struct Case {
+        int year, month;
+        WeekStart start;
+        std::array<int, 6> weeks;
+    };
+    for (const Case& c : {Case{2009, 9, WeekStart::Sunday, {36, 37, 38, 39, 40, 0}},
+                          Case{2009, 11, WeekStart::Sunday, {45, 46, 47, 48, 49, 0}},  // 1st a Sunday
+                          Case{2009, 11, WeekStart::Monday, {44, 45, 46, 47, 48, 49}},
+                          Case{2026, 3, WeekStart::Sunday, {10, 11, 12, 13, 14, 0}},
+                          Case{2021, 1, WeekStart::Monday, {53, 1, 2, 3, 4, 0}},     // 1st in the old year's week
+                          Case{2015, 2, WeekStart::Sunday, {6, 7, 8, 9, 0, 0}}}) {
+        EXPECT_EQ(MonthOf(c.year, c.month, c.start).isoWeeks, c.weeks) << c.year << "-" << c.month;
+    }
+}
+
+TEST(MonthModel, TitleFactsAndDateLineOfTheSelectedDay) {
+    const Month month = MonthOf(2009, 9, WeekStart::Sunday, 4);
+    EXPECT_EQ(month.title.dateLine, "2009-09-04 农历七月十六");
+    EXPECT_EQ(month.title.yearStemBranch, "己丑");
+    EXPECT_EQ(month.title.animal, "牛");
+    const Month before1949 = MonthOf(1948, 6, WeekStart::Sunday, 1);
+    EXPECT_EQ(before1949.title.dateLine.rfind(before1949.title.eraText, 0), 0u);
+    EXPECT_FALSE(before1949.title.eraText.empty());
+}
+
+TEST(MonthModel, DaysBeyondTheCalendarsYearsKeepTheirDatesWithoutLunarFacts) {
+    const Month first = MonthOf(-849, 1);
+    EXPECT_EQ(first.cells[0].date.year, -850);
+    EXPECT_FALSE(first.cells[0].covered);
+    EXPECT_TRUE(first.cells[0].lower.Text.empty());
+    EXPECT_TRUE(first.cells[static_cast<std::size_t>(first.FirstInMonthCell())].covered);
+    const Month last = MonthOf(2100, 12, WeekStart::Sunday, 31);
+    EXPECT_FALSE(last.cells[41].covered);
+    EXPECT_EQ(last.cells[41].date.year, 2101);
+    EXPECT_EQ(last.title.lunarDayText.empty(), false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MonthModel, OfficialDaysOffAndMakeUpDaysAreMarkedWithTheirFestival) {
+    const holidays::HolidaySchedule schedule;
+    MonthRequest request;
+    request.year = 2024;
+    request.month = 2;
+    request.schedule = &schedule;
+    const Month month = BuildMonth(request);
+    const auto at = [&month](int m, int d) { return month.cells[static_cast<std::size_t>(month.CellOf({2024, m, d}))]; };
+    EXPECT_EQ(at(2, 10).offMark, month_model::OffDayMark::DayOff);
+    EXPECT_EQ(at(2, 10).offFestival, "春节");
+    EXPECT_EQ(at(2, 4).offMark, month_model::OffDayMark::WorkDay);   // Sunday made a working day
+    EXPECT_EQ(at(2, 18).offMark, month_model::OffDayMark::WorkDay);
+    EXPECT_EQ(at(2, 5).offMark, month_model::OffDayMark::None);
+    EXPECT_TRUE(at(2, 5).offFestival.empty());
+    request.schedule = nullptr;
+    EXPECT_EQ(BuildMonth(request).cells[static_cast<std::size_t>(month.CellOf({2024, 2, 10}))].offMark,
+              month_model::OffDayMark::None);
+}
+
+}  // namespace

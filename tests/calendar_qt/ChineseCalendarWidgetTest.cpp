@@ -1,0 +1,348 @@
+// ChineseCalendarWidget as a user meets it: keys, wheel and clicks that move the
+// selection across month and year edges and stop at the calendar's ends, the jump
+// field, the signals, the focus, and what the grid paints at any pixel ratio and in
+// light and dark palettes.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "calendar/HolidaySchedule.h"
+#include "calendar/qt/CalendarColors.h"
+#include "calendar/qt/ChineseCalendarNavigation.h"
+#include "calendar/qt/ChineseCalendarWidget.h"
+#include "calendar/qt/ChineseMonthGrid.h"
+
+namespace {
+
+const QDate kFirstDate(-850, 1, 1);  // -0849-01-01 in astronomical years
+const QDate kLastDate(2100, 12, 31);
+
+class ChineseCalendarWidgetTest : public ::testing::Test {
+protected:
+    ChineseCalendarWidgetTest() {
+        widget.setToday(QDate(2026, 12, 15));
+        widget.resize(900, 640);
+        widget.show();
+        (void)QTest::qWaitForWindowExposed(&widget);
+    }
+
+    ChineseMonthGrid* Grid() { return widget.findChild<ChineseMonthGrid*>(); }
+    ChineseCalendarNavigation* Navigation() { return widget.findChild<ChineseCalendarNavigation*>(); }
+    QPoint CenterOfCell(int index) { return Grid()->cellRect(index).center().toPoint(); }
+
+    void Wheel(int delta) {
+        const QPointF at = Grid()->rect().center();
+        QWheelEvent event(at, Grid()->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(Grid(), &event);
+    }
+
+    ChineseCalendarWidget widget;
+};
+
+struct KeyCase {
+    QDate from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QDate to;
+};
+
+class ChineseCalendarKeys : public ChineseCalendarWidgetTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ChineseCalendarKeys, MoveTheSelection) {
+    const KeyCase& c = GetParam();
+    widget.setSelectedDate(c.from);
+    QTest::keyClick(Grid(), c.key, c.modifiers);
+    EXPECT_EQ(widget.selectedDate(), c.to) << c.from.toString(Qt::ISODate).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcrossEdgesAndToTheEnds, ChineseCalendarKeys,
+    testing::Values(KeyCase{QDate(2024, 1, 31), Qt::Key_Right, {}, QDate(2024, 2, 1)},
+                    KeyCase{QDate(2024, 2, 1), Qt::Key_Left, {}, QDate(2024, 1, 31)},
+                    KeyCase{QDate(2024, 12, 31), Qt::Key_Right, {}, QDate(2025, 1, 1)},
+                    KeyCase{QDate(2025, 1, 3), Qt::Key_Up, {}, QDate(2024, 12, 27)},
+                    KeyCase{QDate(2024, 2, 26), Qt::Key_Down, {}, QDate(2024, 3, 4)},
+                    KeyCase{QDate(2024, 3, 31), Qt::Key_PageDown, {}, QDate(2024, 4, 30)},
+                    KeyCase{QDate(2024, 3, 31), Qt::Key_PageUp, {}, QDate(2024, 2, 29)},
+                    KeyCase{QDate(2024, 2, 29), Qt::Key_PageDown, Qt::ControlModifier, QDate(2025, 2, 28)},
+                    KeyCase{QDate(2024, 2, 29), Qt::Key_PageUp, Qt::ControlModifier, QDate(2023, 2, 28)},
+                    KeyCase{QDate(2024, 2, 14), Qt::Key_Home, {}, QDate(2024, 2, 1)},
+                    KeyCase{QDate(2024, 2, 14), Qt::Key_End, {}, QDate(2024, 2, 29)},
+                    KeyCase{QDate(2024, 2, 14), Qt::Key_T, {}, QDate(2026, 12, 15)},
+                    KeyCase{QDate(1, 1, 1), Qt::Key_Left, {}, QDate(-1, 12, 31)},  // year 1 back to 1 BC
+                    KeyCase{kLastDate, Qt::Key_Right, {}, kLastDate},
+                    KeyCase{kLastDate, Qt::Key_PageDown, Qt::ControlModifier, kLastDate},
+                    KeyCase{kFirstDate, Qt::Key_Left, {}, kFirstDate},
+                    KeyCase{kFirstDate.addDays(3), Qt::Key_Up, {}, kFirstDate}));
+
+TEST_F(ChineseCalendarWidgetTest, FocusGivenToTheWidgetGoesToTheGrid) {
+    widget.activateWindow();
+    widget.setFocus();
+    EXPECT_TRUE(Grid()->hasFocus());
+}
+
+TEST_F(ChineseCalendarWidgetTest, WheelMovesByMonthAndAddsUpFineSteps) {
+    widget.setSelectedDate(QDate(2024, 1, 31));
+    Wheel(-120);
+    EXPECT_EQ(widget.selectedDate(), QDate(2024, 2, 29));
+    Wheel(60);
+    EXPECT_EQ(widget.selectedDate(), QDate(2024, 2, 29));
+    Wheel(60);
+    EXPECT_EQ(widget.selectedDate(), QDate(2024, 1, 29));
+}
+
+TEST_F(ChineseCalendarWidgetTest, ClickOnANeighbourDayMovesToItsMonth) {
+    widget.setSelectedDate(QDate(2024, 2, 10));
+    QSignalSpy pages(&widget, &ChineseCalendarWidget::currentPageChanged);
+    QSignalSpy dates(&widget, &ChineseCalendarWidget::selectedDateChanged);
+    QTest::mouseClick(Grid(), Qt::LeftButton, {}, CenterOfCell(0));  // Sunday 28 January
+    EXPECT_EQ(widget.selectedDate(), QDate(2024, 1, 28));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0][0].toInt(), 2024);
+    EXPECT_EQ(pages[0][1].toInt(), 1);
+    ASSERT_EQ(dates.size(), 1);
+    EXPECT_EQ(dates[0][0].toDate(), QDate(2024, 1, 28));
+    QTest::mouseClick(Grid(), Qt::LeftButton, {}, CenterOfCell(41));  // 10 February, the next month's day
+    EXPECT_EQ(widget.selectedDate(), QDate(2024, 2, 10));
+}
+
+TEST_F(ChineseCalendarWidgetTest, SignalsFollowTheSelectionOnly) {
+    widget.setSelectedDate(QDate(2024, 2, 10));
+    QSignalSpy dates(&widget, &ChineseCalendarWidget::selectedDateChanged);
+    QSignalSpy pages(&widget, &ChineseCalendarWidget::currentPageChanged);
+    QSignalSpy activations(&widget, &ChineseCalendarWidget::activated);
+    widget.setSelectedDate(QDate(2024, 2, 10));  // the same day: nothing
+    widget.setSelectedDate(QDate(2024, 2, 11));
+    widget.setSelectedDate(QDate());             // invalid: ignored
+    EXPECT_EQ(dates.size(), 1);
+    EXPECT_EQ(pages.size(), 0);
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    QTest::mouseDClick(Grid(), Qt::LeftButton, {}, CenterOfCell(20));
+    ASSERT_EQ(activations.size(), 2);
+    EXPECT_EQ(activations[0][0].toDate(), QDate(2024, 2, 11));
+    EXPECT_EQ(activations[1][0].toDate(), widget.selectedDate());
+}
+
+TEST_F(ChineseCalendarWidgetTest, NavigationBarShowsAndMovesThePage) {
+    widget.setSelectedDate(QDate(2024, 3, 31));
+    EXPECT_EQ(Navigation()->yearBox()->value(), 2024);
+    EXPECT_EQ(Navigation()->monthBox()->currentIndex(), 2);
+    Navigation()->monthBox()->setCurrentIndex(1);
+    EXPECT_EQ(widget.selectedDate(), QDate(2024, 2, 29));
+    Navigation()->yearBox()->setValue(0);  // 公元前1年
+    EXPECT_EQ(widget.selectedDate(), QDate(-1, 2, 29));
+    EXPECT_EQ(Navigation()->yearBox()->text(), QString::fromUtf8("公元前1年"));
+    Navigation()->todayButton()->click();
+    EXPECT_EQ(widget.selectedDate(), QDate(2026, 12, 15));
+}
+
+struct JumpCase {
+    const char* text;
+    QDate to;  // invalid: refused, nothing moves
+};
+
+class ChineseCalendarJump : public ChineseCalendarWidgetTest, public testing::WithParamInterface<JumpCase> {};
+
+TEST_P(ChineseCalendarJump, GoesThereOrSaysWhyAtTheField) {
+    widget.setSelectedDate(QDate(2024, 2, 10));
+    QLineEdit* field = Navigation()->jumpField();
+    field->setFocus();
+    field->insert(QString::fromUtf8(GetParam().text));  // typed (keyClicks knows ASCII only)
+    QTest::keyClick(field, Qt::Key_Return);
+    if (GetParam().to.isValid()) {
+        EXPECT_EQ(widget.selectedDate(), GetParam().to);
+        EXPECT_TRUE(Navigation()->jumpMessage()->isHidden());
+    } else {
+        EXPECT_EQ(widget.selectedDate(), QDate(2024, 2, 10));
+        EXPECT_FALSE(Navigation()->jumpMessage()->isHidden());
+        EXPECT_FALSE(Navigation()->jumpMessage()->text().isEmpty());
+        EXPECT_EQ(field->text(), QString::fromUtf8(GetParam().text));  // kept for mending
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GoodAndBad, ChineseCalendarJump,
+    testing::Values(JumpCase{"2027-02-06", QDate(2027, 2, 6)}, JumpCase{"农历2027年正月初一", QDate(2027, 2, 6)},
+                    JumpCase{"2025年闰六月初一", QDate(2025, 7, 25)}, JumpCase{"-0849-01-01", kFirstDate},
+                    JumpCase{"2027-02-30", QDate()}, JumpCase{"农历2024年闰六月初一", QDate()},
+                    JumpCase{"农历2026年二月三十", QDate()}, JumpCase{"2101-01-01", QDate()},
+                    JumpCase{"", QDate()}, JumpCase{"明天", QDate()}));
+
+TEST_F(ChineseCalendarWidgetTest, EscapeLeavesTheJumpFieldForTheGrid) {
+    widget.activateWindow();
+    Navigation()->jumpField()->setFocus();
+    QTest::keyClick(Navigation()->jumpField(), Qt::Key_Escape);
+    EXPECT_TRUE(Grid()->hasFocus());
+}
+
+TEST_F(ChineseCalendarWidgetTest, DateRangeIsKeptWithinTheCalendar) {
+    widget.setDateRange(QDate(-5000, 1, 1), QDate(3000, 1, 1));
+    EXPECT_EQ(widget.minimumDate(), kFirstDate);
+    EXPECT_EQ(widget.maximumDate(), kLastDate);
+    widget.setSelectedDate(QDate(2024, 6, 1));
+    widget.setDateRange(QDate(2024, 1, 1), QDate(2024, 3, 31));
+    EXPECT_EQ(widget.selectedDate(), QDate(2024, 3, 31));
+    widget.setSelectedDate(QDate(2023, 1, 1));
+    EXPECT_EQ(widget.selectedDate(), QDate(2024, 1, 1));
+}
+
+TEST_F(ChineseCalendarWidgetTest, ScreenReadersHearTheSelectedDay) {
+    widget.setSelectedDate(QDate(2026, 12, 15));
+    EXPECT_EQ(Grid()->accessibleName(), QString::fromUtf8("2026年12月15日 星期二 农历冬月初七"));
+    widget.setSelectedDate(QDate(-1, 1, 1));
+    EXPECT_TRUE(Grid()->accessibleName().startsWith(QString::fromUtf8("公元前1年1月1日")));
+}
+
+TEST_F(ChineseCalendarWidgetTest, WeekdayHeaderAndDaysAreChineseInAnyLocale) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    widget.setFirstDayOfWeek(Qt::Monday);
+    EXPECT_EQ(Grid()->month().cells[0].weekday, 1);
+    QLocale::setDefault(saved);
+    // The heads are painted from a fixed table; the model starts the week on Monday.
+    widget.setFirstDayOfWeek(Qt::Sunday);
+    EXPECT_EQ(Grid()->month().cells[0].weekday, 0);
+}
+
+// Renders the widget at a pixel ratio, as a screen of that scale would.
+QImage Render(QWidget& widget, double ratio) {
+    QImage image((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
+// Of the 2 x 2 pixel blocks that are not one colour, in the day numbers' area: a 1x
+// picture scaled up has none, a picture drawn at ratio 2 has glyph edges inside blocks.
+double ShareOfMixedBlocks(const QImage& image, const QRect& area) {
+    int mixed = 0, inked = 0;
+    for (int y = area.top(); y + 1 <= area.bottom(); y += 2) {
+        for (int x = area.left(); x + 1 <= area.right(); x += 2) {
+            const QRgb a = image.pixel(x, y), b = image.pixel(x + 1, y), c = image.pixel(x, y + 1),
+                       d = image.pixel(x + 1, y + 1);
+            if (a == b && b == c && c == d) {
+                if (qGray(a) < 200) ++inked;
+                continue;
+            }
+            ++mixed;
+            ++inked;
+        }
+    }
+    return inked == 0 ? 0 : static_cast<double>(mixed) / inked;
+}
+
+TEST_F(ChineseCalendarWidgetTest, DrawnAtTheDevicePixelRatioNotScaledUp) {
+    widget.setSelectedDate(QDate(2024, 2, 10));
+    const QImage sharp = Render(widget, 2.0);
+    ASSERT_EQ(sharp.width(), widget.width() * 2);
+    const QImage scaledUp = Render(widget, 1.0).scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QRect gridArea = QRect(Grid()->mapTo(&widget, QPoint(0, 0)) * 2, Grid()->size() * 2);
+    EXPECT_GT(ShareOfMixedBlocks(sharp, gridArea), 0.3);
+    EXPECT_EQ(ShareOfMixedBlocks(scaledUp, gridArea), 0.0);
+}
+
+QPalette DarkPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x30));
+    palette.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    palette.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    palette.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    palette.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0x8e, 0xc9));
+    return palette;
+}
+
+TEST(ChineseCalendarColors, BodyTextReachesFourAndAHalfToOneInLightAndDarkPalettes) {
+    using namespace calendar_colors;
+    QPalette pale = DarkPalette();  // a palette whose text colour is too close to its ground
+    pale.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
+    pale.setColor(QPalette::Text, QColor(0x90, 0x90, 0x90));
+    for (const QPalette& palette : {QApplication::style()->standardPalette(), DarkPalette(), pale}) {
+        const GridColors colors = GridColorsOf(palette);
+        for (const QColor& text : {colors.dayText, colors.weekendText, colors.lunarDayText, colors.monthStartText,
+                                   colors.festivalText, colors.solarTermText, colors.headerText}) {
+            EXPECT_GE(ContrastRatio(text, colors.background), kBodyTextRatio) << text.name().toStdString();
+        }
+        EXPECT_GE(ContrastRatio(colors.badgeText, colors.offBadge), kBodyTextRatio);
+        EXPECT_GE(ContrastRatio(colors.badgeText, colors.workBadge), kBodyTextRatio);
+    }
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_NEAR(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
+}
+
+TEST_F(ChineseCalendarWidgetTest, ZeroAndHugeSizesPaintWithoutHarm) {
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(120, 90), QSize(3000, 2000)}) {
+        Grid()->resize(size);
+        Grid()->repaint();
+        EXPECT_EQ(Grid()->cellAt(QPointF(-1, -1)), -1);
+    }
+}
+
+// Seeded random clicks, keys, wheel turns, resizes and palette switches; after every
+// step the selection lies within the range and the grid shows its month.
+TEST_F(ChineseCalendarWidgetTest, RandomInteraction) {
+    const unsigned seed = qEnvironmentVariableIsSet("CHN_RANDOM_SEED") ? qEnvironmentVariableIntValue("CHN_RANDOM_SEED") : 20261215u;
+    std::mt19937 random(seed);
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                                        Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_T, Qt::Key_Return};
+    widget.setSelectedDate(pick(0, 1) ? kFirstDate.addDays(20) : kLastDate.addDays(-20));
+    for (int step = 0; step < 600; ++step) {
+        switch (pick(0, 6)) {
+        case 0: QTest::mouseClick(Grid(), Qt::LeftButton, {}, QPoint(pick(-5, Grid()->width() + 5), pick(-5, Grid()->height() + 5))); break;
+        case 1: QTest::keyClick(Grid(), kKeys[pick(0, 9)], pick(0, 3) == 0 ? Qt::ControlModifier : Qt::NoModifier); break;
+        case 2: Wheel(pick(-300, 300)); break;
+        case 3: widget.resize(pick(0, 1400), pick(0, 1000)); break;
+        case 4: widget.setPalette(pick(0, 1) ? DarkPalette() : QApplication::style()->standardPalette()); break;
+        case 5: widget.setFirstDayOfWeek(pick(0, 1) ? Qt::Monday : Qt::Sunday); widget.setWeekNumbersShown(pick(0, 1)); break;
+        default: widget.setSelectedDate(pick(0, 1) ? kFirstDate.addDays(pick(0, 40)) : kLastDate.addDays(-pick(0, 40))); break;
+        }
+        Grid()->repaint();
+        const QDate selected = widget.selectedDate();
+        ASSERT_TRUE(selected >= kFirstDate && selected <= kLastDate) << "step " << step << " seed " << seed;
+        const auto& month = Grid()->month();
+        ASSERT_GE(month.CellOf({selected.year() < 0 ? selected.year() + 1 : selected.year(), selected.month(), selected.day()}), 0)
+            << "step " << step;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChineseCalendarWidgetTest, DaysOffAndMakeUpDaysWearABadgeInTheCellsCorner) {
+    const holidays::HolidaySchedule schedule;
+    widget.setHolidaySchedule(&schedule);
+    widget.setSelectedDate(QDate(2024, 2, 20));
+    const QImage image = Grid()->grab().toImage();
+    const auto colors = calendar_colors::GridColorsOf(Grid()->palette());
+    const auto badgeCorner = [&](int day) {
+        const QRectF cell = Grid()->cellRect(Grid()->month().CellOf({2024, 2, day}));
+        return image.pixelColor(QPointF(cell.right() - 6, cell.top() + 6).toPoint());
+    };
+    EXPECT_EQ(badgeCorner(10), colors.offBadge);   // 春节 · 休
+    EXPECT_EQ(badgeCorner(4), colors.workBadge);   // Sunday 4 February, 班
+    EXPECT_NE(badgeCorner(21), colors.offBadge);
+    EXPECT_NE(badgeCorner(21), colors.workBadge);
+    widget.setHolidaySchedule(nullptr);
+    const QImage plain = Grid()->grab().toImage();
+    const QRectF cell = Grid()->cellRect(Grid()->month().CellOf({2024, 2, 10}));
+    EXPECT_NE(plain.pixelColor(QPointF(cell.right() - 6, cell.top() + 6).toPoint()), colors.offBadge);
+}
+
+}  // namespace
