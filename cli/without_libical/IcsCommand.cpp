@@ -1,6 +1,6 @@
 // chncal ics in a build without libical, such as the MinGW-w64 cross build (Debian
 // ships no libical for Windows). The subcommand stays listed and says why it writes
-// nothing; a Windows build with libical (vcpkg, MSYS2) uses cli/IcsCommand.cpp.
+// nothing; a build that finds libical uses cli/IcsCommand.cpp.
 #include <cstdio>
 
 #include "cli/Subcommand.h"
