@@ -30,8 +30,9 @@ constexpr bool IsWeekdayWorking(std::int64_t serialDay) {
     return weekday != 0 && weekday != 6;
 }
 
-// Monday..Friday days in [1900-01-01 + 7k, serialDay) for the k that makes it short,
-// minus 5k: differences of it count the weekdays of a span in constant time.
+// The Monday..Friday days before `serialDay`, counted from 1900-01-01 (a Monday; before
+// it, negative): the difference of two counts is the weekdays between the two days, in
+// constant time however far apart they are.
 constexpr std::int64_t WeekdaysBefore(std::int64_t serialDay) {
     constexpr std::int64_t kMonday = 2;  // 1900-01-01
     const std::int64_t days = serialDay - kMonday;

@@ -6,8 +6,6 @@
 
 namespace chncal {
 
-namespace {
-
 // Reads exactly `digits` digits, or at least `digits` when `orMore`, from the front of
 // `text`; at most 9 so the value fits an int.
 bool TakeNumber(std::string_view& text, std::size_t digits, bool orMore, int& value) {
@@ -18,6 +16,8 @@ bool TakeNumber(std::string_view& text, std::size_t digits, bool orMore, int& va
     text.remove_prefix(count);
     return true;
 }
+
+namespace {
 
 bool TakeHyphen(std::string_view& text) {
     if (text.empty() || text.front() != '-') return false;

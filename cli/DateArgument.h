@@ -15,4 +15,9 @@ struct DateArgument {
 // why in one line (`out` untouched).
 bool ParseDateArgument(std::string_view text, DateArgument& out, std::string& error);
 
+// Reads exactly `digits` digits, or at least `digits` when `orMore`, from the front of
+// `text` into `value` and drops them; at most 9 so the value fits an int. For readers
+// of other date forms.
+bool TakeNumber(std::string_view& text, std::size_t digits, bool orMore, int& value);
+
 }  // namespace chncal

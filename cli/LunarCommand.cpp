@@ -1,7 +1,7 @@
 // chncal lunar YYYY-MM-DD | YYYY-闰MM-DD: the Gregorian date of a lunar date.
-#include <charconv>
 #include <string>
 
+#include "cli/DateArgument.h"
 #include "cli/Subcommand.h"
 #include "lunar/LunarDate.h"
 #include "platform/DateRoutines.h"
@@ -22,17 +22,6 @@ constexpr std::string_view kHelp =
     "month) and the day 01..30. A lunar date that does not exist (a leap month the year\n"
     "lacks, the 30th of a 29-day month) is refused. Gregorian dates -0849-01-01..2100-12-31.\n"
     "Example: chncal lunar 2027-01-01   (2027-02-06)\n";
-
-// Exactly `digits` digits, or at least that many when `orMore` (at most 9), from the
-// front of `text`.
-bool TakeNumber(std::string_view& text, std::size_t digits, bool orMore, int& value) {
-    std::size_t count = 0;
-    while (count < text.size() && text[count] >= '0' && text[count] <= '9') ++count;
-    if (count < digits || (!orMore && count != digits) || count > 9) return false;
-    std::from_chars(text.data(), text.data() + count, value);
-    text.remove_prefix(count);
-    return true;
-}
 
 bool Take(std::string_view& text, std::string_view what) {
     if (!text.starts_with(what)) return false;

@@ -135,6 +135,15 @@ private:
 
 bool IsWeekend(int column) { return column == 0 || column == kWeekDays - 1; }
 
+std::string_view MarkText(month_model::OffDayMark mark) {
+    switch (mark) {
+    case month_model::OffDayMark::DayOff: return "休";
+    case month_model::OffDayMark::WorkDay: return "班";
+    case month_model::OffDayMark::None: break;
+    }
+    return {};
+}
+
 // The weeks holding the month's days, Sunday first: cells before the 1st are blank,
 // cells after the month's last day are left out. An official day off has 休 after its
 // number, a make-up working day 班.
@@ -144,8 +153,7 @@ void WriteWeeks(MonthWriter& writer, const month_model::Month& month) {
         const int weekEnd = std::min(weekStart + kWeekDays - 1, last);
         for (int index = weekStart; index <= weekEnd; ++index) {
             const month_model::MonthCell& cell = month.cells[static_cast<std::size_t>(index)];
-            const std::string_view mark = holidays::KindText(Schedule().StatusOfSerialDay(cell.dayNumber).kind);
-            const std::string number = cell.inMonth ? std::to_string(cell.date.day).append(mark) : "";
+            const std::string number = cell.inMonth ? std::to_string(cell.date.day).append(MarkText(cell.offMark)) : "";
             writer.Cell(number, IsWeekend(index - weekStart) ? kWeekendColor : kNoColor, kCellWidth, cell.selected);
         }
         writer.EndLine();
@@ -163,6 +171,7 @@ void WriteMonth(std::ostream& out, bool colour, int year, int month, int selecte
     request.year = year;
     request.month = month;
     request.selectedDay = selectedDay;
+    request.schedule = &Schedule();
     const month_model::Month model = month_model::BuildMonth(request);
     const month_model::MonthTitle& title = model.title;
 

@@ -30,9 +30,9 @@ constexpr Subcommand kSubcommands[] = {
     {"days", "days FROM TO", "one line per day: lunar year, month, day, leap flag, solar term, day off", RunDays},
     {"facts", "facts DATE", "every Chinese fact of one date, one key<TAB>value line each", RunFacts},
     {"month", "month YYYY-MM[-DD]", "the month as the calendar control shows it", RunMonth},
-    {"workdays", "workdays FROM TO [--list]", "the number of working days from FROM to TO (--list: the dates)", RunWorkdays},
+    {"workdays", "workdays FROM TO", "the number of working days from FROM to TO (with --list, the dates)", RunWorkdays},
     {"workday", "workday DATE N", "the N-th working day after DATE (before it for negative N)", RunWorkday},
-    {"lunar", "lunar YYYY-[闰]MM-DD", "the Gregorian date of a lunar date", RunLunar},
+    {"lunar", "lunar YYYY-MM-DD", "the Gregorian date of a lunar date (YYYY-闰MM-DD: in a leap month)", RunLunar},
     {"ics", "ics FROM TO", "an iCalendar file of the festivals, solar terms and days off", RunIcs},
 };
 

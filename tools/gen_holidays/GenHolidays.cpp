@@ -13,13 +13,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calendar/HolidayNotices.h"
 #include "calendar/HolidayTable.h"
+#include "tools/GeneratedSource.h"
 
 namespace {
 
@@ -29,17 +29,6 @@ using namespace holidays::table;
 [[noreturn]] void Fail(const std::string& why) {
     std::cerr << "gen_holidays: " << why << "\n";
     std::exit(2);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out) Fail("cannot write " + path);
 }
 
 struct Table {
@@ -108,13 +97,8 @@ std::string TableSource(const Table& table) {
         << "const int kLastNoticeYear = " << table.lastNoticeYear << ";\n"
         << "const int kBaseDayNumber = " << table.baseDayNumber << ";\n"
         << "const int kEntryCount = " << table.words.size() << ";\n\n"
-        << "const std::uint32_t kEntries[] = {\n";
-    char hex[16];
-    for (std::size_t i = 0; i < table.words.size(); ++i) {
-        std::snprintf(hex, sizeof hex, "0x%08x,", static_cast<unsigned>(table.words[i]));
-        out << (i % 8 == 0 ? "    " : " ") << hex << (i % 8 == 7 || i + 1 == table.words.size() ? "\n" : "");
-    }
-    out << "};\n\n}  // namespace holidays::table\n";
+        << "const std::uint32_t kEntries[] = {\n"
+        << generated_source::HexWords(table.words) << "};\n\n}  // namespace holidays::table\n";
     return out.str();
 }
 
@@ -130,20 +114,14 @@ int main(int argc, char** argv) {
     const std::string dataPath = argv[check ? 2 : 1];
     const std::string outputPath = std::string(argv[check ? 3 : 2]) + "/HolidayTable.generated.cpp";
 
-    std::ifstream probe(dataPath);
-    if (!probe) Fail("cannot read " + dataPath);
+    if (!std::ifstream(dataPath)) Fail("cannot read " + dataPath);
     std::vector<NoticeLine> lines;
     std::string error;
-    if (!ParseNoticeLines(ReadFile(dataPath), lines, error)) Fail(dataPath + ": " + error);
+    if (!ParseNoticeLines(generated_source::ReadWholeFile(dataPath), lines, error)) Fail(dataPath + ": " + error);
     const Table table = Encode(lines);
     Verify(table, lines);
-    const std::string text = TableSource(table);
-    if (check) {
-        if (ReadFile(outputPath) == text) return 0;
-        std::cerr << outputPath << " is not what " << dataPath << " gives; re-run gen_holidays\n";
-        return 1;
-    }
-    WriteFile(outputPath, text);
-    std::cerr << "wrote " << table.words.size() << " words (" << table.words.size() * 4 << " bytes) to " << outputPath << "\n";
+    if (!generated_source::WriteOrCheck(outputPath, TableSource(table), check, "re-run gen_holidays")) return 1;
+    if (!check)
+        std::cerr << "wrote " << table.words.size() << " words (" << table.words.size() * 4 << " bytes) to " << outputPath << "\n";
     return 0;
 }

@@ -21,6 +21,7 @@
 
 #include "lunar/CivilDay.h"
 #include "lunar/LunarMonthTable.h"
+#include "tools/GeneratedSource.h"
 
 namespace {
 
@@ -180,25 +181,9 @@ std::string TableSource(const Table& table) {
     std::ostringstream out;
     out << kGeneratedNote << "#include \"lunar/LunarMonthTable.h\"\n\n"
         << "namespace lunar::table {\n\n"
-        << "const std::uint32_t kLunarYearWords[kLunarYearCount + 1] = {\n";
-    char hex[16];
-    for (std::size_t i = 0; i < table.words.size(); ++i) {
-        std::snprintf(hex, sizeof hex, "0x%08x,", static_cast<unsigned>(table.words[i]));
-        out << (i % 8 == 0 ? "    " : " ") << hex << (i % 8 == 7 || i + 1 == table.words.size() ? "\n" : "");
-    }
-    out << "};\n\n}  // namespace lunar::table\n";
+        << "const std::uint32_t kLunarYearWords[kLunarYearCount + 1] = {\n"
+        << generated_source::HexWords(table.words) << "};\n\n}  // namespace lunar::table\n";
     return out.str();
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out) Fail("cannot write " + path);
 }
 
 }  // namespace
@@ -221,14 +206,8 @@ int main(int argc, char** argv) {
         {folder + "/LunarMonthTable.generated.cpp", TableSource(table)},
     };
 
-    for (const auto& [path, text] : outputs) {
-        if (!check) {
-            WriteFile(path, text);
-        } else if (ReadFile(path) != text) {
-            std::cerr << path << " is not what " << dataPath << " gives; re-run gen_lunar_months\n";
-            return 1;
-        }
-    }
+    for (const auto& [path, text] : outputs)
+        if (!generated_source::WriteOrCheck(path, text, check, "re-run gen_lunar_months")) return 1;
     if (!check)
         std::cerr << "wrote " << table.words.size() << " words (" << table.words.size() * 4 << " bytes) to " << folder
                   << "\n";
