@@ -94,7 +94,7 @@ TEST_F(DesignerPluginTest, DescribesEveryWidgetForTheUiFile)
         EXPECT_EQ(widget.attribute(QStringLiteral("class")), offered->name());
         EXPECT_FALSE(widget.attribute(QStringLiteral("name")).isEmpty());
         EXPECT_FALSE(offered->isContainer());
-        EXPECT_FALSE(offered->icon().isNull());
+        EXPECT_FALSE(offered->icon().pixmap(32).isNull());  // the picture is in the plugin
         EXPECT_TRUE(QFile::exists(QStringLiteral(CHN_SOURCE_DIR "/") + offered->includeFile()))
             << offered->includeFile().toStdString();
     }
