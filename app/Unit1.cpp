@@ -75,7 +75,7 @@ void TForm1::FormCreate()
 void TForm1::FlatButton1Click()
 {
     if (FlatButton1->Caption() == NextGroupCaption) {
-        OpenWebAddress(NamingPageAddress());
+        OpenWebAddress(this, NamingPageAddress());
         close();
         return;
     }
@@ -89,9 +89,9 @@ void TForm1::FlatButton1Click()
     FlatButton1->setCaption(NextGroupCaption);
 }
 
-void TForm1::Image1Click() { OpenWebAddress(NamingPageAddress()); }
+void TForm1::Image1Click() { OpenWebAddress(this, NamingPageAddress()); }
 
-void TForm1::FlatButton3Click() { OpenWebAddress(NamingPageAddress()); }
+void TForm1::FlatButton3Click() { OpenWebAddress(this, NamingPageAddress()); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

@@ -60,6 +60,11 @@ std::string LunarMonthText(int lunarMonth, bool isLeap) {
 
 }  // namespace
 
+int EraYear(int AYear, int ALunarYear) {
+    constexpr int kFirstGregorianEraYear = 1912;
+    return AYear < kFirstGregorianEraYear ? ALunarYear : AYear;
+}
+
 void TChnCal::SetDate(TDateTime ADate) {
     FDate = ADate;
     int year = 0, month = 0, day = 0;
@@ -101,7 +106,9 @@ int TChnCal::TermMonthIndex(const int (&AIndex)[2], int (*ALookUp)(int, int, int
 }
 
 // The year's texts have different boundaries: the lunar year text and the animal
-// change at the lunar new year, the stems-branches on 立春, the era on 1 January.
+// change at the lunar new year, the stems-branches on 立春. The era counted lunar
+// years until the Republic, which counted Gregorian years from 1912-01-01: before
+// 1912 the era year changes at the lunar new year, from 1912 on on 1 January.
 void TChnCal::SetYearFacts(int AYear, int AMonth, int ADay, int ALunarYear) {
     FLunarYear = ALunarYear;
     if (FLunarYearKey != ALunarYear) {
@@ -113,7 +120,7 @@ void TChnCal::SetYearFacts(int AYear, int AMonth, int ADay, int ALunarYear) {
                      TermMonthIndex(FTermMonth.YearStemBranch, lunar::YearStemBranchIndex, AYear, AMonth, ADay),
                      FYearStemBranch,
                      StemBranchText);
-    RefreshIfChanged(FEraYearKey, AYear, FEraText, GetEraText);
+    RefreshIfChanged(FEraYearKey, EraYear(AYear, ALunarYear), FEraText, GetEraText);
 }
 
 // The month text changes at lunar month starts (a leap month follows the month of

@@ -30,7 +30,7 @@ public:
     std::string FLunarDayText;     // 初一 .. 三十
     std::string FAnimal;           // "兔"
     std::string FConstellation;    // "白羊"
-    std::string FEraText;          // era text of the Gregorian year, empty from 1949 on
+    std::string FEraText;          // era text of EraYear (below), empty from 1949 on
 
 private:
     // A month refill sets 29 to 32 consecutive days, so the texts that change rarely
@@ -41,7 +41,7 @@ private:
     int FYearStemBranchKey = kNoKey;   // sexagenary index behind FYearStemBranch
     int FMonthStemBranchKey = kNoKey;  // sexagenary index behind FMonthStemBranch
     int FLunarMonthKey = kNoKey;       // 2 * lunar month + leap flag behind FLunarMonthText
-    int FEraYearKey = kNoKey;          // Gregorian year behind FEraText
+    int FEraYearKey = kNoKey;          // era year behind FEraText
 
     // The Gregorian month last set: its solar terms, and the stems-branches of the
     // year and the month before its sectional term and from it on. They change on
@@ -67,7 +67,11 @@ bool GetLunarDate(TDateTime ADate, int& ALunarYear, int& ALunarMonth, int& ALuna
 std::string GetSolarTerm(TDateTime ADate);
 std::string GetHoliday(int ADay, TDateTime ADate);
 std::string GetLunarHoliday(int ALunarMonth, int ALunarDay, TDateTime ADate);
-// The era of a Gregorian year before 1949 ("[明]孝宗 朱祐樘 弘治元年"), else empty.
+// The year an era counts a date in: its lunar year before 1912 (1900-01-15 lies in
+// lunar year 1899, 光绪25年), its Gregorian year from 1912 on, when the Republic
+// counted Gregorian years.
+int EraYear(int AYear, int ALunarYear);
+// The era of a year before 1949 ("[明]孝宗 朱祐樘 弘治元年"), else empty.
 // A row that continues an era begun before its start year counts its years on.
 std::string GetEraText(int AYear);
 // Field AIndex (from 1) of AText split at ASeparator, trimmed of blanks and control

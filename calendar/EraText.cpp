@@ -1,4 +1,4 @@
-// GetEraText: the era of a Gregorian year, looked up in EraTable.
+// GetEraText: the era of a year (see EraYear), looked up in EraTable.
 //
 // The rule is a walk over the rows: the row of a year is the first row i whose
 // range, from its own start year up to the start year of row i + 1, holds the year.
@@ -114,6 +114,11 @@ std::string YearNumberText(int year, const EraRow& era) {
 }  // namespace
 
 std::string GetEraText(int AYear) {
+    // Years the table has no era for need no index: a program that only shows years
+    // from 1949 on (today's, say) never builds it.
+    if (AYear < kFirstEraYear || AYear > kLastEraYear) {
+        return {};
+    }
     const EraRow* era = TheEraIndex().RowOf(AYear);
     if (era == nullptr) {
         return {};

@@ -5,6 +5,7 @@
 
 #include "calendar/ChnCalendarUse.h"
 #include "calendar/HolidaySchedule.h"
+#include "lunar/CivilDay.h"
 #include "lunar/LunarDate.h"
 #include "platform/DateRoutines.h"
 
@@ -15,12 +16,6 @@ namespace {
 constexpr int kFirstYearWithoutEra = 1949;
 
 bool IsCovered(const CivilDate& date) { return date.year >= lunar::kFirstYear && date.year <= lunar::kLastYear; }
-
-// 0 Sunday .. 6 Saturday of a day number; 1899-12-30 (day 0) was a Saturday.
-int WeekdayOfDayNumber(std::int64_t dayNumber) {
-    const std::int64_t weekday = (dayNumber + 6) % 7;
-    return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
-}
 
 CivilDate DateOfDayNumber(std::int64_t dayNumber) {
     CivilDate date;
@@ -94,13 +89,13 @@ Month BuildMonth(const MonthRequest& request) {
     const CivilDate selected{request.year, request.month, std::clamp(request.selectedDay, 1, std::max(monthLength, 1))};
 
     const std::int64_t firstOfMonth = SerialDayFromCivil(request.year, request.month, 1);
-    const std::int64_t gridStart = firstOfMonth - ColumnOfWeekday(WeekdayOfDayNumber(firstOfMonth), request.weekStart);
+    const std::int64_t gridStart = firstOfMonth - ColumnOfWeekday(lunar::civil::WeekdayOfDayNumber(firstOfMonth), request.weekStart);
     TChnCal cal;
     for (int index = 0; index < kCells; ++index) {
         MonthCell& cell = result.cells[static_cast<std::size_t>(index)];
         cell.dayNumber = static_cast<int>(gridStart + index);
         cell.date = DateOfDayNumber(gridStart + index);
-        cell.weekday = WeekdayOfDayNumber(gridStart + index);
+        cell.weekday = lunar::civil::WeekdayOfDayNumber(gridStart + index);
         cell.inMonth = cell.date.year == request.year && cell.date.month == request.month;
         cell.weekend = cell.weekday == 0 || cell.weekday == 6;
         cell.today = cell.date == request.today;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "calendar/ChnCalendarUse.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/DesignPixels.h"
 #include "platform/qt/Label.h"
@@ -19,6 +18,7 @@ constexpr int kDefaultHeight = 253;
 constexpr int kHeaderRowHeight = 18;
 constexpr int kWeekColumnWidthShown = 18;
 constexpr int kWeekColumnWidthHidden = 6;
+constexpr int kInnerEdge = 2;   // the frame's width: the grid, with the title off, and the date line stay inside
 
 constexpr int DEFAULT_CHARSET = 1;
 constexpr int GB2312_CHARSET = 134;
@@ -50,7 +50,6 @@ TChnCalendar::TChnCalendar(QWidget* AOwner) : TCustomControl(AOwner)
     SetDoubleBuffered(true);
     SetWidth(kDefaultWidth);
     SetHeight(kDefaultHeight);
-    FChnCal = std::make_unique<TChnCal>();
     FYearMenu = new TPopupMenu(this);
     FYearMenu->SetAutoHotkeys(maManual);
     FMonthMenu = new TPopupMenu(this);
@@ -62,7 +61,7 @@ TChnCalendar::TChnCalendar(QWidget* AOwner) : TCustomControl(AOwner)
     FMovingCell = false;
 }
 
-// The bitmaps, the fonts, the picture and FChnCal are members that go with the
+// The bitmaps, the fonts and the picture are members that go with the
 // control; the children and menus go through Qt's parent chain.
 TChnCalendar::~TChnCalendar() = default;
 
@@ -98,6 +97,9 @@ void TChnCalendar::CreateTitleLabels()
 {
     const auto Add = [this](QPoint Position, const char* Caption, const QFont& Font, TColor Color) {
         auto* Label = new TLabel(this);
+        // A calendar in a window that stays hidden (the name program's) need not
+        // load the title faces to measure its labels.
+        Label->SetSizeWhenShown(true);
         Label->SetTransparent(true);
         Label->move(Position);
         Label->SetCaption(QString::fromUtf8(Caption));
@@ -127,6 +129,7 @@ void TChnCalendar::CreateTitleLabels()
     FYearUnitLabel = Add({205, 18}, "年", MakeFont("宋体", 9), clBlack);
     Link(FYearUnitLabel, &TChnCalendar::YearLabelClick, FYearMenu);
     FDateInfoLabel = Add({10, 236}, "", MakeFont("宋体", 9), clGray);
+    FDateInfoLabel->SetEndEllipsis(true);
 }
 
 void TChnCalendar::CreateUpDowns()
@@ -267,15 +270,36 @@ void TChnCalendar::setShowTitle(bool Value)
     if (Value) {
         FDayGrid->SetBounds(8, 40, W - 15, H - 67);
         FDayGrid->SetPopupMenu(nullptr);
+        FDayGrid->stackUnder(FTodayLabel);   // the labels above it, as they were created
     } else {
         FDayGrid->SetBounds(2, 2, W - 4, H - 4);
         FDayGrid->SetPopupMenu(FYearMenu);   // right-clicking the grid opens the year menu
+        FDayGrid->raise();   // the labels lie under the grid: clicks reach the days
     }
     UpdateLayout();
+    FitDateInfoLabel();
     FBackBitmap->SetSize(W, H);
     FPictureBitmap->SetSize(W, H);
+    MatchScreenPixels();
     RenderBackgroundUnlessLoading();
     RepaintGrid();
+}
+
+// The backdrop is made at the screen's device pixel ratio, so it is as sharp there as
+// the text and lines of the children; its logical size stays the control's.
+void TChnCalendar::MatchScreenPixels()
+{
+    const qreal Ratio = devicePixelRatioF();
+    FBackBitmap->SetDevicePixelRatio(Ratio);
+    FPictureBitmap->SetDevicePixelRatio(Ratio);
+}
+
+// The date line ends at the control's inner edge: a longer text (an era with a long
+// personal name) is cut with an ellipsis there, and the whole of it is the tooltip.
+void TChnCalendar::FitDateInfoLabel()
+{
+    FDateInfoLabel->SetRightLimit(width() - kInnerEdge);
+    FDateInfoLabel->setToolTip(FDateInfoLabel->Caption());
 }
 
 // Each day row and column is one pixel smaller than an even share of the grid; row 6

@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/Color.h"
 #include "platform/DateRoutines.h"
@@ -47,7 +48,11 @@
 class QObject;
 class TBitmap;
 class TCanvas;
-class TChnCal;
+namespace month_model {
+struct Month;
+struct MonthCell;
+}  // namespace month_model
+enum class TDayCellTextKind;
 class TLabel;
 class TUpDown;
 
@@ -275,13 +280,16 @@ private:
     bool IsLoading() const { return ComponentState().testFlag(csLoading); }
     bool IsDesigning() const { return ComponentState().testFlag(csDesigning); }
     void UpdateLayout();
+    void FitDateInfoLabel();
+    void MatchScreenPixels();
 
     // Date model and month grid.
     void FillMonth();
-    void FillDayRecords(int Year, int Month, int SelectedDay);
-    void FillOneDay(int Year, int Month, int Day, int Record, int SelectedDay, int& WeekRow, int& LastWeek);
+    void FillWeekNumbers(const month_model::Month& Shown);
+    void FillDayRecords(const month_model::Month& Shown);
+    void FillOneDay(const month_model::MonthCell& Day, int Record, const std::string& Constellation);
+    TColor LowerLineColor(TDayCellTextKind Kind) const;
     void MoveCurrentCellTo(int Record);
-    QString DateInfoText(int Year) const;
     void SetDateKeepingDay(int Year, int Month, int Day);
 
     // Navigation.
@@ -330,7 +338,6 @@ private:
     std::unique_ptr<TBitmap> FCellBitmap;     // one grid cell is composed in it
     std::unique_ptr<TBitmap> FBackBitmap;     // the backdrop of the whole control
     std::unique_ptr<TBitmap> FPictureBitmap;  // the background picture laid out for blending
-    std::unique_ptr<TChnCal> FChnCal;         // the Chinese facts of one day
 
     bool FMousePressed = false;   // a press on the grid since the pointer last left
     bool FMovingCell = false;     // FillMonth is moving the grid's current cell

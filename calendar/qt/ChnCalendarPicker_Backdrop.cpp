@@ -83,6 +83,7 @@ void LayOutPicture(TBitmap& work, const QImage& picture, bool center, bool stret
 void TChnCalendar::RenderBackground()
 {
     ++FRefreshCounts.RenderBackground;
+    MatchScreenPixels();
     TCanvas& canvas = *FBackBitmap->Canvas();
     const QRect client(0, 0, width(), height());
     canvas.Font = TFont{font(), clWindowText, DEFAULT_CHARSET};
@@ -109,7 +110,9 @@ void TChnCalendar::RenderBackground()
 
 void TChnCalendar::Paint()
 {
-    // The backdrop is rendered when the state changes; painting only copies it.
+    // The backdrop is rendered when the state changes; painting only copies it. The
+    // window moving to a screen of another pixel ratio is such a change.
+    if (FBackBitmap->DevicePixelRatio() != devicePixelRatioF()) RenderBackground();
     if (QPainter* painter = Painter()) {
         TCanvas screen(painter);
         screen.Draw(0, 0, *FBackBitmap);

@@ -1,12 +1,12 @@
 // The day grid's cells: each is composed in FCellBitmap over the piece of the
 // backdrop that lies under it, then reaches the grid in one copy.
-#include <QLocale>
 #include <QPainter>
 
 #include "calendar/qt/ChnCalendarPicker.h"
 #include "calendar/qt/ChnCalendarPicker_Drawing.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/ChineseNames.h"
 #include "platform/qt/DesignPixels.h"
 
 namespace {
@@ -65,7 +65,7 @@ void TChnCalendar::WeekDayCaption(int Column, bool Long, QString& Text)
         // The date serial Column: 1 is 1899-12-31, a Sunday. Qt counts Monday = 1 to
         // Sunday = 7.
         const int fromSunday = ((Column - 1) % 7 + 7) % 7;
-        Text = QLocale().dayName(fromSunday == 0 ? 7 : fromSunday, QLocale::LongFormat);
+        Text = ChineseDayName(fromSunday == 0 ? 7 : fromSunday);
         return;
     }
     static const char16_t* const kShortNames[] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
@@ -76,6 +76,7 @@ void TChnCalendar::GridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect,
 {
     Q_UNUSED(Sender);
     const QRect local(0, 0, Rect.width(), Rect.height());
+    FCellBitmap->SetDevicePixelRatio(FDayGrid->devicePixelRatioF());
     FCellBitmap->SetSize(local.width(), local.height());
     TCanvas& canvas = *FCellBitmap->Canvas();
     canvas.Font = TFont{font(), clWindowText, DEFAULT_CHARSET};

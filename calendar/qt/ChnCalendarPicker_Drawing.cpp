@@ -84,18 +84,21 @@ void BlendBitmap(TBitmap& Dest, TBitmap& Src, QPoint Pos, int Percent, TColor Ke
     const int p = ((Percent % 100) + 100) % 100;
     Src.SetPixelFormat(pf24bit);
     Dest.SetPixelFormat(pf24bit);
-    if (Src.Width() == 0 || Src.Height() == 0) return;
+    if (Src.PixelWidth() == 0 || Src.PixelHeight() == 0) return;
     const auto colorAt = [](const std::uint8_t* pixel) {
         return static_cast<TColor>(RGB(pixel[2], pixel[1], pixel[0]));
     };
     if (KeyColor == -1) KeyColor = colorAt(Src.ScanLine(0));
-    // Only the columns and rows that land inside Dest.
-    const long long posX = Pos.x();
-    const long long posY = Pos.y();
-    const int firstX = static_cast<int>(std::clamp(-posX, 0LL, static_cast<long long>(Src.Width())));
-    const int lastX = static_cast<int>(std::clamp(Dest.Width() - posX, 0LL, static_cast<long long>(Src.Width())));
-    const int firstY = static_cast<int>(std::clamp(-posY, 0LL, static_cast<long long>(Src.Height())));
-    const int lastY = static_cast<int>(std::clamp(Dest.Height() - posY, 0LL, static_cast<long long>(Src.Height())));
+    // Pixel by device pixel: Pos is logical, in Dest's ratio (both bitmaps are made at
+    // the same one). Only the columns and rows that land inside Dest.
+    const long long posX = std::llround(Pos.x() * Dest.DevicePixelRatio());
+    const long long posY = std::llround(Pos.y() * Dest.DevicePixelRatio());
+    const long long srcWidth = Src.PixelWidth();
+    const long long srcHeight = Src.PixelHeight();
+    const int firstX = static_cast<int>(std::clamp(-posX, 0LL, srcWidth));
+    const int lastX = static_cast<int>(std::clamp(Dest.PixelWidth() - posX, 0LL, srcWidth));
+    const int firstY = static_cast<int>(std::clamp(-posY, 0LL, srcHeight));
+    const int lastY = static_cast<int>(std::clamp(Dest.PixelHeight() - posY, 0LL, srcHeight));
     if (firstX >= lastX) return;
     for (int y = firstY; y < lastY; ++y) {
         const std::uint8_t* src = Src.ScanLine(y) + 3 * firstX;

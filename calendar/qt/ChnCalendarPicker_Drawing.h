@@ -25,5 +25,6 @@ void FitPictureRect(int PicWidth, int PicHeight, int BoxWidth, int BoxHeight, bo
 // Mixes Src into Dest, Src's top-left pixel going to Dest's point Pos, Src weighing
 // Percent mod 100 per cent; Src pixels of KeyColor are left out (KeyColor -1: the
 // colour of Src's top-left pixel). Both bitmaps become pf24bit. Pixels that fall
-// outside Dest are skipped.
+// outside Dest are skipped. The blend runs over device pixels: both bitmaps are
+// expected at the same device pixel ratio.
 void BlendBitmap(TBitmap& Dest, TBitmap& Src, QPoint Pos, int Percent, TColor KeyColor);

@@ -1,10 +1,8 @@
 // TChnCalendar's month and year menus. The month menu offers today and the twelve
 // months; the year menu today, the historical centuries (years 10 to 1900 in steps of
 // ten) and the decades 1900 to 2090 year by year.
-#include <QDate>
-#include <QLocale>
-
 #include "calendar/qt/ChnCalendarPicker.h"
+#include "platform/qt/ChineseNames.h"
 #include "platform/qt/PopupMenu.h"
 
 namespace {
@@ -50,9 +48,8 @@ void TChnCalendar::BuildMonthMenu()
 
     AddMenuItem(FMonthMenu, nullptr, QString::fromUtf8("今日"), "MenuMonth_ToDay", 0, Today)->SetDefault(true);
     AddMenuItem(FMonthMenu, nullptr, "-", "MenuMonth_ToDay_", 0, nullptr);
-    const QLocale Locale;
     for (int Month = 1; Month <= 12; ++Month)
-        AddMenuItem(FMonthMenu, nullptr, Locale.toString(QDate(2004, Month, 1), "MMMM"),
+        AddMenuItem(FMonthMenu, nullptr, ChineseMonthName(Month),
                     "MenuMonth_" + Number(Month - 1), Month, PickMonth);
 }
 

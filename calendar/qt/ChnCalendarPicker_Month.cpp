@@ -4,7 +4,7 @@
 #include <QCursor>
 
 #include "calendar/qt/ChnCalendarPicker.h"
-#include "calendar/ChnCalendarUse.h"
+#include "calendar/MonthModel.h"
 #include "platform/qt/Label.h"
 #include "platform/qt/PopupMenu.h"
 #include "platform/qt/UpDown.h"
@@ -16,7 +16,6 @@ constexpr int kLastDayRecord = 37;        // 7 + 31 - 1: the highest record a da
 constexpr int kConstellationRecord = 40;
 constexpr int kYearStemBranchRecord = 41;
 constexpr int kAnimalRecord = 42;
-constexpr int kFirstYearWithoutEra = 1949;
 
 QString Q(const std::string& Text)
 {
@@ -65,9 +64,10 @@ void TChnCalendar::FillMonth()
     FYearUpDown->SetPosition(Year);
     FMonthUpDown->SetPosition(Month);
 
-    FChnCal->SetDate(FDateTime);
-    FCnMonth = Q(FChnCal->FLunarMonthText);
-    FCnDay = Q(FChnCal->FLunarDayText);
+    const month_model::Month Shown = month_model::BuildMonth({Year, Month, Day, month_model::WeekStart::Sunday, {}});
+    const month_model::MonthTitle& Title = Shown.title;
+    FCnMonth = Q(Title.lunarMonthText);
+    FCnDay = Q(Title.lunarDayText);
     FCnDate = FCnMonth + FCnDay;
     FYearLabel->SetCaption(QString::number(Year));
     FMonthLabel->SetCaption(QString::number(Month));
@@ -75,12 +75,11 @@ void TChnCalendar::FillMonth()
     // The constellation cell gets its text with the selected day, below.
     for (int Record : {kConstellationRecord, kYearStemBranchRecord, kAnimalRecord})
         FDays[Record].InMonth = true;
-    FDays[kYearStemBranchRecord].DayText = Q(FChnCal->FYearStemBranch);
-    FDays[kAnimalRecord].DayText = Q(FChnCal->FAnimal) + QString::fromUtf8("年");
-    FDateInfoLabel->SetCaption(DateInfoText(Year));
+    FDays[kYearStemBranchRecord].DayText = Q(Title.yearStemBranch);
+    FDays[kAnimalRecord].DayText = Q(Title.animal) + QString::fromUtf8("年");
+    FDateInfoLabel->SetCaption(Q(Title.dateLine));
+    FitDateInfoLabel();
 
-    for (int Row = 1; Row <= kWeekRowCount; ++Row)
-        FWeekNums[Row].clear();
     for (int Record = 1; Record <= kLastDayRecord; ++Record) {
         TcnDateInf& Cell = FDays[Record];
         Cell.InMonth = false;
@@ -93,7 +92,8 @@ void TChnCalendar::FillMonth()
     // Whatever goes wrong from here on (a handler of OnChange included) is dropped;
     // the records keep what was filled.
     try {
-        FillDayRecords(Year, Month, Day);
+        FillWeekNumbers(Shown);
+        FillDayRecords(Shown);
         RenderBackgroundUnlessLoading();
         RepaintGrid();
         if (OnChange)
@@ -102,59 +102,48 @@ void TChnCalendar::FillMonth()
     }
 }
 
-void TChnCalendar::FillDayRecords(int Year, int Month, int SelectedDay)
+// Each day row shows the ISO week of its Monday; a row without a day of the month
+// shows none.
+void TChnCalendar::FillWeekNumbers(const month_model::Month& Shown)
 {
-    const int FirstWeekday = DayOfWeek(EncodeDate(Year, Month, 1));
-    const int DayCount = DaysInAMonth(Year, Month);
-    int WeekRow = 1;
-    int LastWeek = 0;   // ISO weeks are never 0, so the first day always starts a row
-    for (int Day = 1; Day <= DayCount; ++Day)
-        FillOneDay(Year, Month, Day, FirstWeekday + Day - 1, SelectedDay, WeekRow, LastWeek);
+    for (int Row = 1; Row <= kWeekRowCount; ++Row) {
+        const int Week = Shown.isoWeeks[Row - 1];
+        FWeekNums[Row] = Week != 0 ? QString::number(Week) : QString();
+    }
 }
 
-// The lower line shows, by rising priority: the lunar day; on a lunar first day the
-// lunar month in pure red; a Gregorian festival; a solar term; a lunar festival.
-void TChnCalendar::FillOneDay(int Year, int Month, int Day, int Record, int SelectedDay, int& WeekRow,
-                              int& LastWeek)
+// Only the days of the month fill their records (the grid's cells before and after
+// them stay empty); the selected day moves the grid's current cell as it is reached.
+void TChnCalendar::FillDayRecords(const month_model::Month& Shown)
 {
-    const TDateTime Date = EncodeDate(Year, Month, Day);
-    FChnCal->SetDate(Date);
+    for (int Index = Shown.FirstInMonthCell(); Index >= 0 && Index <= Shown.LastInMonthCell(); ++Index)
+        FillOneDay(Shown.cells[Index], Index + 1, Shown.title.constellation);
+}
 
-    // A week number is written when the ISO week changes, into the next free row text;
-    // that row need not be the row the day sits in.
-    const int Week = WeekOfTheYear(Date);
-    if (Week != LastWeek && WeekRow <= kWeekRowCount) {
-        FWeekNums[WeekRow] = QString::number(Week);
-        ++WeekRow;
+// The colour of a lower line by what it shows.
+TColor TChnCalendar::LowerLineColor(TDayCellTextKind Kind) const
+{
+    switch (Kind) {
+    case TDayCellTextKind::LunarMonth: return kPureRed;
+    case TDayCellTextKind::Holiday: return FColorHoliday;
+    case TDayCellTextKind::SolarTerm: return FColorLunarHolDay;
+    case TDayCellTextKind::LunarHoliday: return FColorCnHolDay;
+    case TDayCellTextKind::LunarDay: break;
     }
-    LastWeek = Week;
+    return FColorCnDate;
+}
 
+void TChnCalendar::FillOneDay(const month_model::MonthCell& Day, int Record, const std::string& Constellation)
+{
     TcnDateInf& Cell = FDays[Record];
-    Cell.DayText = QString::number(Day);
-    Cell.DayOfMonth = Day;
-    Cell.LunarMonth = Q(FChnCal->FLunarMonthText);
-    Cell.LunarDay = Q(FChnCal->FLunarDayText);
-    if (Cell.LunarDay != QString::fromUtf8("初一")) {
-        Cell.CellText = Cell.LunarDay;
-        Cell.CellColor = FColorCnDate;
-    } else {
-        Cell.CellText = Cell.LunarMonth;
-        Cell.CellColor = kPureRed;
-    }
-    if (!FChnCal->FHoliday.empty()) {
-        Cell.CellText = Q(FChnCal->FHoliday);
-        Cell.CellColor = FColorHoliday;
-    }
-    if (!FChnCal->FSolarTerm.empty()) {
-        Cell.CellText = Q(FChnCal->FSolarTerm);
-        Cell.CellColor = FColorLunarHolDay;
-    }
-    if (!FChnCal->FLunarHoliday.empty()) {
-        Cell.CellText = Q(FChnCal->FLunarHoliday);
-        Cell.CellColor = FColorCnHolDay;
-    }
-    if (Day == SelectedDay) {
-        FDays[kConstellationRecord].DayText = Q(FChnCal->FConstellation);
+    Cell.DayText = QString::number(Day.date.day);
+    Cell.DayOfMonth = Day.date.day;
+    Cell.LunarMonth = Q(Day.lunarMonthText);
+    Cell.LunarDay = Q(Day.lunarDayText);
+    Cell.CellText = Q(Day.lower.Text);
+    Cell.CellColor = LowerLineColor(Day.lower.Kind);
+    if (Day.selected) {
+        FDays[kConstellationRecord].DayText = Q(Constellation);
         MoveCurrentCellTo(Record);
     }
     Cell.InMonth = true;
@@ -167,16 +156,6 @@ void TChnCalendar::MoveCurrentCellTo(int Record)
     TFlagScope Moving(FMovingCell);
     FDayGrid->SetRow((Record - 1) / 7 + 1);
     FDayGrid->SetCol((Record - 1) % 7 + 1);
-}
-
-// Before 1949 the line names the historical era, from 1949 the date itself; then the
-// lunar date of the selected day.
-QString TChnCalendar::DateInfoText(int Year) const
-{
-    const QString Lunar = QString::fromUtf8(" 农历") + FCnDate;
-    if (Year < kFirstYearWithoutEra)
-        return Q(FChnCal->FEraText) + Lunar;
-    return Q(FormatYYYYMMDD(FDateTime)) + Lunar;
 }
 
 // Writes the date (Year, Month, Day) at midnight, stepping the day back until the

@@ -1,6 +1,7 @@
 #include "platform/qt/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QPainter>
@@ -24,6 +25,27 @@ void TBitmap::FinishPainting() const
     FCanvas->EndPainting();
 }
 
+namespace {
+
+// Device pixels for a logical length: every logical pixel whole, so a copy to the
+// screen never scales.
+int DevicePixels(int logical, qreal ratio)
+{
+    return static_cast<int>(std::ceil(logical * ratio - 1e-9));
+}
+
+}  // namespace
+
+void TBitmap::SetDevicePixelRatio(qreal ratio)
+{
+    if (!(ratio > 0) || ratio == FDevicePixelRatio) return;
+    const int width = FWidth;
+    const int height = FHeight;
+    SetSize(0, 0);
+    FDevicePixelRatio = ratio;
+    SetSize(width, height);
+}
+
 void TBitmap::SetSize(int width, int height)
 {
     width = std::max(width, 0);
@@ -32,10 +54,12 @@ void TBitmap::SetSize(int width, int height)
     FinishPainting();
     QImage resized;
     if (width > 0 && height > 0) {
-        resized = QImage(width, height, QtFormat(FPixelFormat));
+        resized = QImage(DevicePixels(width, FDevicePixelRatio), DevicePixels(height, FDevicePixelRatio),
+                         QtFormat(FPixelFormat));
         if (resized.isNull()) {  // out of memory: an empty bitmap rather than a broken one
             width = height = 0;
         } else {
+            resized.setDevicePixelRatio(FDevicePixelRatio);
             resized.fill(Qt::white);
             CopyOverlap(FImage, resized);
         }
@@ -68,7 +92,7 @@ void TBitmap::SetPixelFormat(TPixelFormat format)
 
 std::uint8_t* TBitmap::ScanLine(int y)
 {
-    if (y < 0 || y >= FHeight || FImage.isNull()) return nullptr;
+    if (y < 0 || y >= PixelHeight() || FImage.isNull()) return nullptr;
     FinishPainting();
     PixelsMayChange();
     return FImage.scanLine(y);
@@ -76,7 +100,7 @@ std::uint8_t* TBitmap::ScanLine(int y)
 
 const std::uint8_t* TBitmap::ScanLine(int y) const
 {
-    if (y < 0 || y >= FHeight || FImage.isNull()) return nullptr;
+    if (y < 0 || y >= PixelHeight() || FImage.isNull()) return nullptr;
     FinishPainting();
     return FImage.constScanLine(y);
 }
@@ -112,6 +136,7 @@ QImage TBitmap::ConvertPixels(const QImage& from, QImage::Format format)
     if (from.isNull() || from.format() == format) return from;
     QImage to(from.size(), format);
     if (to.isNull()) return to;
+    to.setDevicePixelRatio(from.devicePixelRatio());
     for (int y = 0; y < from.height(); ++y) {
         if (format == QImage::Format_BGR888) {
             const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));

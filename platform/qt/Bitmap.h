@@ -3,6 +3,11 @@
 // the pixels in the fastest format for painting; pf24bit keeps them as scan lines of
 // blue, green, red bytes (QImage::Format_BGR888), which pixel arithmetic reads and
 // writes directly.
+//
+// Sizes are logical, as the control lays itself out; the pixels are made at the
+// device pixel ratio (a 10 × 5 bitmap at ratio 2 holds 20 × 10 pixels), so what is
+// drawn into it is as sharp as the screen it goes to. Drawing through the canvas and
+// copying to a screen are in logical units; scan lines are rows of device pixels.
 #include <QImage>
 
 #include <cstdint>
@@ -27,12 +32,21 @@ public:
     void SetWidth(int width) { SetSize(width, Height()); }
     void SetHeight(int height) { SetSize(Width(), height); }
 
+    // The device pixels per logical pixel (1 unless set). A new ratio makes new
+    // pixels, all white.
+    qreal DevicePixelRatio() const { return FDevicePixelRatio; }
+    void SetDevicePixelRatio(qreal ratio);
+    // The size in device pixels: what ScanLine rows and their pixels count.
+    int PixelWidth() const { return FImage.width(); }
+    int PixelHeight() const { return FImage.height(); }
+
     TPixelFormat PixelFormat() const { return FPixelFormat; }
     // Converts the pixels already there; switching to the same format does nothing.
     void SetPixelFormat(TPixelFormat format);
 
-    // The bytes of row y (pf24bit: 3 per pixel, blue, green, red). Any painting in
-    // progress is finished first, so the bytes are current. Null for a row outside 0..Height-1.
+    // The bytes of device-pixel row y (pf24bit: 3 per pixel, blue, green, red). Any
+    // painting in progress is finished first, so the bytes are current. Null for a
+    // row outside 0..PixelHeight-1.
     std::uint8_t* ScanLine(int y);
     const std::uint8_t* ScanLine(int y) const;
 
@@ -62,6 +76,7 @@ private:
     // A bitmap may be 0 pixels wide and some pixels high; its image is then null.
     int FWidth = 0;
     int FHeight = 0;
+    qreal FDevicePixelRatio = 1;
     QImage FImage;
     mutable QImage FDisplay;
     mutable bool FDisplayStale = true;

@@ -100,15 +100,22 @@ void TCanvas::CopyRect(const QRect& rect, TCanvas& source, const QRect& sourceRe
     if (&source == this || !source.FBitmap || rect.isEmpty() || sourceRect.isEmpty()) return;
     const QImage& image = std::as_const(*source.FBitmap).DisplayImage();
     if (image.isNull()) return;
-    if (QPainter* painter = Painter()) painter->drawImage(rect, image, sourceRect);
+    // The source rectangle is logical; the image counts device pixels.
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF pixels(sourceRect.x() * ratio, sourceRect.y() * ratio, sourceRect.width() * ratio,
+                        sourceRect.height() * ratio);
+    if (QPainter* painter = Painter()) painter->drawImage(QRectF(rect), image, pixels);
 }
 
 TColor TCanvas::Pixels(int x, int y)
 {
     if (!FBitmap) return -1;
     const QImage& image = std::as_const(*FBitmap).Image();
-    if (!image.valid(x, y)) return -1;
-    const QRgb rgb = image.pixel(x, y);
+    // The device pixel at the logical pixel's top-left corner.
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint at(static_cast<int>(std::floor(x * ratio)), static_cast<int>(std::floor(y * ratio)));
+    if (x < 0 || y < 0 || x >= FBitmap->Width() || y >= FBitmap->Height() || !image.valid(at)) return -1;
+    const QRgb rgb = image.pixel(at);
     return static_cast<TColor>(RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)));
 }
 

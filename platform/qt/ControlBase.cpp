@@ -1,5 +1,6 @@
 #include "platform/qt/ControlBase.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
@@ -142,21 +143,76 @@ void TCustomControl::changeEvent(QEvent* event)
         RunGuarded([this] { CMFontChanged(); });
 }
 
+namespace {
+
+bool IsWindowActivation(const QFocusEvent* event)
+{
+    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
+
+// The controls around a widget, the widget itself (when it is one) first.
+std::vector<TCustomControl*> EnclosingControls(QWidget* widget)
+{
+    std::vector<TCustomControl*> controls;
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* control = qobject_cast<TCustomControl*>(w))
+            controls.push_back(control);
+    return controls;
+}
+
+}  // namespace
+
+// The focus came to this control: each enclosing control it was not inside before
+// is entered, the outermost first, as the framework reports entering a container.
 void TCustomControl::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    // Coming back to the window is not entering the control.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason
-        && OnEnter)
-        RunGuarded([this] { OnEnter(this); });
+    const std::vector<TCustomControl*> controls = EnclosingControls(this);
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        (*it)->FocusEntered(IsWindowActivation(event));
 }
 
+// The focus went from this control: each enclosing control that does not hold the
+// new focus widget is left, the innermost first. Qt names the new focus widget before
+// it sends this event.
 void TCustomControl::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason
-        && OnExit)
+    if (IsWindowActivation(event))
+        return;   // the focus stays where it is, in a window that is not active
+    QWidget* next = QApplication::focusWidget();
+    for (TCustomControl* control : EnclosingControls(this))
+        if (next == nullptr || (next != control && !control->isAncestorOf(next)))
+            control->FocusLeft();
+}
+
+// Coming back to the window is not entering the control.
+void TCustomControl::FocusEntered(bool windowActivation)
+{
+    if (m_focusInside)
+        return;
+    m_focusInside = true;
+    if (!windowActivation && OnEnter)
+        RunGuarded([this] { OnEnter(this); });
+}
+
+void TCustomControl::FocusLeft()
+{
+    if (!m_focusInside)
+        return;
+    m_focusInside = false;
+    if (OnExit)
         RunGuarded([this] { OnExit(this); });
+}
+
+void TCustomControl::PopUpContextMenu(QPoint screenPoint)
+{
+    for (TCustomControl* control : EnclosingControls(this)) {
+        if (control->PopupMenu()) {
+            PopUpAt(control->PopupMenu(), control, screenPoint);
+            return;
+        }
+    }
 }
 
 // Mouse leave --------------------------------------------------------------------------------
@@ -300,7 +356,7 @@ void TCustomControl::mouseReleaseEvent(QMouseEvent* event)
             Click();
     }
     if (button == mbRight && rect().contains(at))
-        PopUpAt(m_popupMenu, this, event->globalPosition().toPoint());
+        PopUpContextMenu(event->globalPosition().toPoint());
     MouseUp(button, ShiftStateOf(event), at.x(), at.y());
 }
 
@@ -315,7 +371,7 @@ void TCustomControl::contextMenuEvent(QContextMenuEvent* event)
     // A right click opens the menu on its release (above); the menu key opens it at
     // the control's corner.
     if (event->reason() == QContextMenuEvent::Keyboard)
-        PopUpAt(m_popupMenu, this, mapToGlobal(QPoint(0, 0)));
+        PopUpContextMenu(mapToGlobal(QPoint(0, 0)));
     event->accept();
 }
 

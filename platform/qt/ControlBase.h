@@ -78,7 +78,8 @@ public:
     bool DoubleBuffered() const { return m_doubleBuffered; }
     void SetDoubleBuffered(bool value) { m_doubleBuffered = value; }
 
-    // Pop-up menu opened by a right click (released over the control).
+    // Pop-up menu opened by a right click (released over the control). A control
+    // without one offers that of the nearest enclosing control that has one.
     TPopupMenu* PopupMenu() const;
     void SetPopupMenu(TPopupMenu* menu);
 
@@ -88,6 +89,8 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    // The focus entered or left the control or one of its children; focus moves
+    // inside the control raise neither, and nor does the window's activation.
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
@@ -110,6 +113,8 @@ protected:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
+    // Pops up PopupMenu, or the nearest enclosing control's, at the screen point.
+    void PopUpContextMenu(QPoint screenPoint);
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,6 +138,8 @@ private:
     void ChildLeft();
     void RaiseMouseLeave();
     void DeliverPendingResize();
+    void FocusEntered(bool windowActivation);
+    void FocusLeft();
 
     bool m_handleAllocated = false;
     bool m_leftPressed = false;
@@ -140,6 +147,7 @@ private:
     // control's own leave that Qt sends right after it is not reported again.
     bool m_leaveReported = false;
     bool m_doubleBuffered = false;
+    bool m_focusInside = false;  // the focus is on the control or one of its children
     TComponentState m_componentState;
     TColor m_color = clBtnFace;
     QPainter* m_painter = nullptr;

@@ -357,7 +357,7 @@ void TDrawGrid::mouseReleaseEvent(QMouseEvent* event)
             Click();
         }
         if (button == mbRight && rect().contains(at))
-            PopUpAt(PopupMenu(), this, event->globalPosition().toPoint());
+            PopUpContextMenu(event->globalPosition().toPoint());
         MouseUp(button, ShiftStateOf(event), at.x(), at.y());
     });
 }

@@ -1,6 +1,9 @@
 #include "platform/qt/Label.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,7 +24,7 @@ void TLabel::SetCaption(const QString& caption)
     if (m_caption == caption)
         return;
     m_caption = caption;
-    AdjustBounds();
+    BoundsChanged();
     update();
 }
 
@@ -30,13 +33,16 @@ void TLabel::SetAutoSize(bool value)
     if (m_autoSize == value)
         return;
     m_autoSize = value;
-    AdjustBounds();
+    BoundsChanged();
 }
 
 void TLabel::SetAlignment(TAlignment value)
 {
     if (m_alignment == value)
         return;
+    // A right-aligned label keeps the right edge its last size gave it.
+    if (m_boundsPending)
+        AdjustBounds();
     m_alignment = value;
     update();
 }
@@ -54,8 +60,24 @@ void TLabel::SetShowAccelChar(bool value)
     if (m_showAccelChar == value)
         return;
     m_showAccelChar = value;
-    AdjustBounds();
+    BoundsChanged();
     update();
+}
+
+void TLabel::SetEndEllipsis(bool value)
+{
+    if (m_endEllipsis == value)
+        return;
+    m_endEllipsis = value;
+    update();
+}
+
+void TLabel::SetRightLimit(int x)
+{
+    if (m_rightLimit == x)
+        return;
+    m_rightLimit = x;
+    BoundsChanged();
 }
 
 void TLabel::SetFontColor(TColor color)
@@ -128,15 +150,58 @@ QSize TLabel::TextExtent() const
     return {width, static_cast<int>(lines.size()) * metrics.height()};
 }
 
+void TLabel::BoundsChanged()
+{
+    if (m_sizeWhenShown && !m_shown) {
+        m_boundsPending = true;
+        return;
+    }
+    AdjustBounds();
+}
+
 void TLabel::AdjustBounds()
 {
+    m_boundsPending = false;
     if (!m_autoSize)
         return;
     const QSize extent = TextExtent();
     int left = x();
     if (m_alignment == taRightJustify)
         left += width() - extent.width(); // the right edge stays where it was
-    setGeometry(left, y(), extent.width(), extent.height());
+    int width = extent.width();
+    if (m_rightLimit >= 0)
+        width = std::max(0, std::min(width, m_rightLimit - left));
+    setGeometry(left, y(), width, extent.height());
+}
+
+void TLabel::SetSizeWhenShown(bool value)
+{
+    m_sizeWhenShown = value;
+    if (value && parentWidget())
+        parentWidget()->installEventFilter(this);
+}
+
+void TLabel::Displayed()
+{
+    m_shown = true;
+    if (m_boundsPending)
+        AdjustBounds();
+}
+
+// Not at polish: Qt polishes the widgets of every new window, shown or not.
+bool TLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        Displayed();
+    return QWidget::event(event);
+}
+
+// The parent paints before its children, so the label has its size before it is drawn.
+bool TLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Paint && !m_shown)
+        Displayed();
+    return QWidget::eventFilter(watched, event);
 }
 
 // Painting ------------------------------------------------------------------------------------
@@ -162,6 +227,11 @@ void TLabel::paintEvent(QPaintEvent*)
     }
     QString shown = m_caption;
     shown.remove(QLatin1Char('\r'));
+    if (m_endEllipsis && !shown.contains(QLatin1Char('\n')) && TextExtent().width() > width()) {
+        // Elided as shown, accelerator marks resolved, so they cannot be cut in half.
+        shown = painter.fontMetrics().elidedText(ShownText(shown), Qt::ElideRight, width());
+        flags &= ~Qt::TextShowMnemonic;
+    }
     painter.drawText(rect(), flags, shown);
 }
 
@@ -169,7 +239,7 @@ void TLabel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        AdjustBounds();
+        BoundsChanged();
 }
 
 // Mouse ---------------------------------------------------------------------------------------

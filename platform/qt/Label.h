@@ -39,6 +39,19 @@ public:
     void SetTransparent(bool value);
     bool ShowAccelChar() const { return m_showAccelChar; }
     void SetShowAccelChar(bool value);
+    // A caption wider than the label ends in "…" at the label's edge (one line).
+    bool EndEllipsis() const { return m_endEllipsis; }
+    void SetEndEllipsis(bool value);
+    // AutoSize keeps the label's right edge at or left of this x (in the parent's
+    // coordinates); -1 (the default) sets no limit.
+    int RightLimit() const { return m_rightLimit; }
+    void SetRightLimit(int x);
+    // For labels of a window that may never be shown: until the label is first
+    // shown, or its parent first painted (as a grab of a hidden window does), AutoSize
+    // waits (measuring the caption loads its font); the label takes its size then, or
+    // when AdjustBounds is called. From then on it sizes at once.
+    bool SizeWhenShown() const { return m_sizeWhenShown; }
+    void SetSizeWhenShown(bool value);
 
     // The font is the widget's font (QWidget::setFont); its colour is kept here.
     TColor FontColor() const { return m_fontColor; }
@@ -53,7 +66,7 @@ public:
     TPopupMenu* PopupMenu() const;
     void SetPopupMenu(TPopupMenu* menu);
 
-    // Sizes the label to its caption (what AutoSize does on every change).
+    // Sizes the label to its caption now (what AutoSize does on every change).
     void AdjustBounds();
     // The size the caption needs in the current font.
     QSize TextExtent() const;
@@ -62,6 +75,8 @@ public:
     TNotifyEvent OnDblClick;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -70,6 +85,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void BoundsChanged();   // AdjustBounds, at once or (SizeWhenShown) when shown
+    void Displayed();       // shown, or its parent painted
     int TextFlags() const;
     QString MeasuredText() const;
     QString ShownText(const QString& line) const;
@@ -79,6 +96,11 @@ private:
     TAlignment m_alignment = taLeftJustify;
     bool m_transparent = true;
     bool m_showAccelChar = true;
+    bool m_endEllipsis = false;
+    int m_rightLimit = -1;
+    bool m_sizeWhenShown = false;
+    bool m_shown = false;          // has been shown
+    bool m_boundsPending = false;  // a change waits for the label to be shown
     bool m_leftPressed = false;
     TColor m_fontColor = clWindowText;
     TColor m_color = clBtnFace;

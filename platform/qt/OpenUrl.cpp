@@ -1,10 +1,25 @@
 #include "platform/qt/OpenUrl.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 
-void OpenWebAddress(const QString& address)
+namespace {
+
+void TellAddressCouldNotBeOpened(QWidget* parent, const QString& address)
 {
-    // A malformed address is passed as is; the desktop refuses it quietly.
-    (void)QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    QMessageBox message(QMessageBox::Information, QStringLiteral("无法打开网页"),
+                        QStringLiteral("系统无法打开网页，请将下面的地址复制到浏览器中打开：\n\n") + address,
+                        QMessageBox::Ok, parent);
+    message.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    message.exec();
+}
+
+}  // namespace
+
+void OpenWebAddress(QWidget* parent, const QString& address)
+{
+    // A malformed address is passed as is; the desktop refuses it like any other.
+    if (!QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode)))
+        TellAddressCouldNotBeOpened(parent, address);
 }

@@ -1,6 +1,11 @@
 #pragma once
 // Asks the desktop to open a web address with its default action (the user's
-// browser). The result is deliberately not reported: callers go on either way.
+// browser). When the desktop cannot (no browser, no desktop at all), a message tells
+// the user so, with the address as text they can select and copy; the call returns
+// once the message is closed, so a caller that goes on afterwards (ending the
+// program, say) does so only then.
 #include <QString>
 
-void OpenWebAddress(const QString& address);
+class QWidget;
+
+void OpenWebAddress(QWidget* parent, const QString& address);

@@ -1,5 +1,7 @@
 // The naming page, the two button states and the end of the program.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
 
@@ -71,14 +73,79 @@ TEST_F(Form1Test, SecondPressOpensTheNamingPageAndEndsTheProgram)
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(Form1Test, SecondPressEndsTheProgramEvenWhenThePageCannotBeOpened)
+// What the message about an address the desktop could not open showed; closes it.
+struct RefusalMessage {
+    int shown = 0;
+    QString text;
+    bool selectable = false;
+};
+
+// Watches for the message while `action` runs and closes each one it sees.
+class RefusalWatcher
+{
+public:
+    RefusalWatcher()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++seen.shown;
+            seen.text = box->text();
+            seen.selectable = box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+            box->accept();
+        });
+        timer.start(10);
+    }
+    RefusalMessage seen;
+
+private:
+    QTimer timer;
+};
+
+TEST_F(Form1Test, APageTheDesktopCannotOpenIsShownAsSelectableText)
 {
     // Without a handler the offscreen desktop refuses every address.
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"官方网站", [&] { Press(form->FlatButton3); }},
+        {"the banner", [&] { QTest::mouseClick(form->Image1, Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        RefusalWatcher watcher;
+        c.press();
+        EXPECT_EQ(watcher.seen.shown, 1) << c.name;
+        EXPECT_TRUE(watcher.seen.text.contains(NamingPage())) << c.name;
+        EXPECT_TRUE(watcher.seen.selectable) << c.name;
+        EXPECT_TRUE(form->isVisible()) << c.name;
+    }
+}
+
+TEST_F(Form1Test, SecondPressEndsTheProgramOnceTheMessageIsClosedWhenThePageCannotBeOpened)
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    RefusalWatcher watcher;
     EXPECT_TRUE(LoopEndsAfter([&] {
         Press(form->FlatButton1);
         Press(form->FlatButton1);
+        // The press returns only when the message is gone: then the window closes.
+        EXPECT_EQ(watcher.seen.shown, 1);
     }));
+    EXPECT_TRUE(watcher.seen.text.contains(NamingPage()));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Form1Test, APageTheDesktopOpensShowsNoMessage)
+{
+    RefusalWatcher watcher;
+    Press(form->FlatButton3);
+    QTest::qWait(30);
+    EXPECT_EQ(watcher.seen.shown, 0);
+    EXPECT_EQ(recorder.opened, QStringList{NamingPage()});
 }
 
 TEST_F(Form1Test, ClosingTheMainWindowEndsTheProgramWithoutClosingTheOthers)

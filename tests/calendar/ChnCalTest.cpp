@@ -117,7 +117,10 @@ TEST(TChnCal, TextsFollowTheirOwnBoundariesInsideALunarYearOrMonth) {
         {"惊蛰 inside 正月 of 2024", 2024, 3, 4, &TChnCal::FMonthStemBranch, "丙寅", "丁卯"},
         {"a leap fourth month after the fourth", 2020, 5, 22, &TChnCal::FLunarMonthText, "四月", "闰四"},
         {"a leap eleventh month after the eleventh", 2033, 12, 21, &TChnCal::FLunarMonthText, "冬月", "闰冬"},
-        {"1 January inside lunar year 1911", 1911, 12, 31, &TChnCal::FEraText, "", "[近、现代]中华民国  民国元年"},
+        {"1 January inside lunar year 1911", 1911, 12, 31, &TChnCal::FEraText, "[清]宣统帝 爱新觉罗·溥仪 宣统3年",
+         "[近、现代]中华民国  民国元年"},
+        {"the lunar new year of 1900", 1900, 1, 30, &TChnCal::FEraText, "[清]德宗 爱新觉罗·载湉 光绪25年",
+         "[清]德宗 爱新觉罗·载湉 光绪26年"},
     };
     for (const BoundaryCase& c : cases) {
         const TDateTime date = EncodeDate(c.year, c.month, c.day);
@@ -133,6 +136,27 @@ TEST(TChnCal, TextsFollowTheirOwnBoundariesInsideALunarYearOrMonth) {
         if (!c.before.empty()) {
             EXPECT_EQ(cal.*c.text, c.before) << c.what << ", back";
         }
+    }
+}
+
+// Until the Republic an era counted lunar years, so a day before the lunar new year
+// belongs to the era year before its Gregorian one; the Republic counted Gregorian
+// years from 1912-01-01, lunar year 1911 not yet over.
+TEST(TChnCal, EraTextCountsLunarYearsBefore1912AndGregorianYearsFrom1912) {
+    const struct {
+        int year, month, day;
+        std::string era;
+    } cases[] = {
+        {1900, 1, 15, "[清]德宗 爱新觉罗·载湉 光绪25年"},
+        {1911, 12, 31, "[清]宣统帝 爱新觉罗·溥仪 宣统3年"},
+        {1912, 1, 1, "[近、现代]中华民国  民国元年"},
+        {1912, 2, 17, "[近、现代]中华民国  民国元年"},
+        {1314, 1, 14, "[元]仁宗 孛儿只斤·爱育黎拔力八达 皇庆2年"},
+        {1948, 12, 31, "[近、现代]中华民国  民国37年"},
+        {1949, 1, 28, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CalOn(c.year, c.month, c.day).FEraText, c.era) << c.year << "-" << c.month << "-" << c.day;
     }
 }
 

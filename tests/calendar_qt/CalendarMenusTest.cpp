@@ -39,8 +39,9 @@ TEST_F(CalendarModelTest, MenusAreEmptyUntilTheWindowExists)
     EXPECT_EQ(Probe.YearMenu()->Items()->Count(), 0);
 }
 
-TEST_F(CalendarModelTest, MonthMenuOffersTodayAndTheTwelveMonths)
+TEST_F(CalendarModelTest, MonthMenuOffersTodayAndTheTwelveMonthsInChineseInAnyLocale)
 {
+    const ScopedDefaultLocale English(QLocale(QLocale::English, QLocale::UnitedStates));
     CreateWindow();
     const TMenuItem* Root = Probe.MonthMenu()->Items();
     ASSERT_EQ(Root->Count(), 14);
@@ -48,11 +49,10 @@ TEST_F(CalendarModelTest, MonthMenuOffersTodayAndTheTwelveMonths)
     EXPECT_TRUE(Root->Items(0)->Default());
     ExpectItem(Root->Items(1), {"-", "MenuMonth_ToDay_", 0, false, 0});
     for (int Month = 1; Month <= 12; ++Month) {
-        const QString Caption = QLocale().toString(QDate(2004, Month, 1), "MMMM");
+        const QString Caption = QLocale(QLocale::Chinese, QLocale::China).toString(QDate(2004, Month, 1), "MMMM");
         ExpectItem(Root->Items(Month + 1), {Caption, "MenuMonth_" + Number(Month - 1), Month, true, 0});
         EXPECT_FALSE(Root->Items(Month + 1)->Default());
     }
-    // The tests run with the Chinese locale.
     EXPECT_EQ(Root->Items(2)->Caption(), QString::fromUtf8("一月"));
     EXPECT_EQ(Probe.MonthMenu()->AutoHotkeys(), maManual);
 }

@@ -38,9 +38,14 @@ const MonthCase kMonthCases[] = {
       {10, "教师节", kFestival},
       {19, "八月", kPureRed},   // a lunar first day shows the month
       {23, "秋分", kSolarTerm}}},
+    // Each row shows the ISO week of its Monday, not of its Sunday; a row without a
+    // day of the month shows none.
     {"November2009StartsOnSunday", 2009, 11, 1, 1, 30,
-     {"44", "45", "46", "47", "48", "49"},
+     {"45", "46", "47", "48", "49", ""},
      {{1, "十五", kPlainLunarDay}}},
+    {"March2026StartsOnSunday", 2026, 3, 31, 1, 31,
+     {"10", "11", "12", "13", "14", ""},
+     {{1, "十三", kPlainLunarDay}, {3, "元宵节", kLunarFestival}, {5, "惊蛰", kSolarTerm}, {8, "妇女节", kFestival}}},
     {"August2009StartsOnSaturday", 2009, 8, 31, 7, 31,
      {"31", "32", "33", "34", "35", "36"},
      {{1, "建军节", kFestival}, {7, "立秋", kSolarTerm}, {26, "七夕节", kLunarFestival}, {31, "十二", kPlainLunarDay}}},
@@ -159,6 +164,32 @@ TEST_F(CalendarModelTest, DateLineShowsTheEraBefore1949)
     }
     Calendar->setDateTime(EncodeDate(1948, 6, 1));
     EXPECT_TRUE(Probe.DateInfoLabel()->Caption().startsWith(QString::fromUtf8("[近、现代]中华民国")));
+}
+
+// A date line longer than the control ends at its inner edge; the tooltip holds the
+// whole text. A short one keeps its own width.
+TEST_F(CalendarModelTest, DateLineStaysInsideTheControl)
+{
+    Show();
+    const QString Long = QString::fromUtf8("[元]仁宗 孛儿只斤·爱育黎拔力八达 皇庆2年 农历冬月廿九");
+    const struct {
+        int Year, Month, Day;
+        int Width;
+    } Cases[] = {{1313, 12, 25, 313}, {1313, 12, 25, 600}, {2009, 9, 4, 313}};
+    for (const auto& Case : Cases) {
+        Calendar->SetWidth(Case.Width);
+        Calendar->setDateTime(EncodeDate(Case.Year, Case.Month, Case.Day));
+        TLabel* Line = Probe.DateInfoLabel();
+        const int Whole = Line->TextExtent().width();
+        const int Room = Case.Width - 2 - Line->x();
+        SCOPED_TRACE(Case.Year);
+        SCOPED_TRACE(Case.Width);
+        EXPECT_LE(Line->geometry().right(), Case.Width - 3);
+        EXPECT_EQ(Line->width(), std::min(Whole, Room));
+        EXPECT_EQ(Line->toolTip(), Line->Caption());
+        if (Case.Year == 1313)
+            EXPECT_EQ(Line->Caption(), Long);
+    }
 }
 
 }  // namespace

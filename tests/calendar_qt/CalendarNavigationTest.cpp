@@ -2,6 +2,7 @@
 // the day grid with OnDateClick and OnDateSelect, the up-down buttons with their
 // wrapping and day clipping, the today link and the title labels' menus.
 #include <QCursor>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
@@ -316,6 +317,103 @@ TEST_F(CalendarNavigationTest, TitleLabelsPopTheirMenuAtThePointer)
         QTest::mouseClick(Case.Label, Qt::RightButton, {}, QPoint(3, 3));
         EXPECT_EQ(PoppedAt, Pointer);
     }
+}
+
+// With the title off the grid lies above the title labels: a click where a label
+// lies reaches the grid (a day there is selected; no menu, no jump to today).
+TEST_F(CalendarNavigationTest, TitleOffClicksOverTheLabelsReachTheGrid)
+{
+    Calendar->setDateTime(EncodeDate(2009, 8, 4));   // 30 and 31 August lie in row 6
+    Calendar->setShowTitle(false);
+    Show();
+    const struct {
+        const char* Name;
+        TLabel* Label;
+        QPoint At;   // a point of the label, in the control's coordinates
+        int Day;     // the day then selected
+    } Cases[] = {
+        {"the date line, over 30 August", Probe.DateInfoLabel(), {15, 240}, 30},
+        {"the month number, over the header", Probe.MonthLabel(), Probe.MonthLabel()->geometry().center(), 30},
+        {"今天, over 1 August", Probe.TodayLabel(), Probe.TodayLabel()->geometry().center(), 1},
+    };
+    for (const auto& Case : Cases) {
+        ASSERT_TRUE(Case.Label->geometry().contains(Case.At)) << Case.Name;
+        QWidget* Hit = Calendar->childAt(Case.At);
+        EXPECT_EQ(Hit, Probe.Grid()) << Case.Name;
+        if (Hit == nullptr)
+            continue;
+        bool MenuShown = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* Popup = QApplication::activePopupWidget()) {
+                MenuShown = true;
+                Popup->close();
+            }
+        });
+        QTest::mouseClick(Hit, Qt::LeftButton, {}, Hit->mapFrom(Calendar, Case.At));
+        QApplication::processEvents();
+        EXPECT_FALSE(MenuShown) << Case.Name;
+        ExpectDate(2009, 8, Case.Day);
+    }
+
+    // With the title back, the labels lie above the grid again.
+    Calendar->setShowTitle(true);
+    EXPECT_EQ(Calendar->childAt(Probe.TodayLabel()->geometry().center()), Probe.TodayLabel());
+}
+
+// The control's OnEnter and OnExit follow the focus into and out of its grid; moves
+// inside the grid raise neither.
+TEST_F(CalendarNavigationTest, FocusEnteringAndLeavingTheGridRaisesEnterAndExit)
+{
+    auto* Other = new QLineEdit(&Host);
+    Other->move(5, 5);
+    Show();
+    Host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Host));
+    Other->setFocus(Qt::OtherFocusReason);
+    Events.clear();
+    Calendar->OnEnter = [this](QObject* Sender) { Events.push_back(Sender == Calendar ? "Enter" : "?"); };
+    Calendar->OnExit = [this](QObject* Sender) { Events.push_back(Sender == Calendar ? "Exit" : "?"); };
+    Calendar->OnChange = nullptr;
+    Calendar->OnDateSelect = nullptr;
+
+    Probe.Grid()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Events, Strings({"Enter"}));
+    QTest::keyClick(Probe.Grid(), Qt::Key_Right);   // a move inside the grid
+    EXPECT_EQ(Events, Strings({"Enter"}));
+    Other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Events, Strings({"Enter", "Exit"}));
+    QTest::mouseClick(Probe.Grid(), Qt::LeftButton, {}, CellCentre(3, 2));
+    EXPECT_EQ(Events, Strings({"Enter", "Exit", "Enter"}));
+}
+
+// A right click on the grid offers the control's PopupMenu when the grid has none of
+// its own; with the title off the grid's year menu comes first.
+TEST_F(CalendarNavigationTest, RightClickOnTheGridOffersTheControlsPopupMenu)
+{
+    TPopupMenu Menu;
+    auto* Item = new TMenuItem(&Menu);
+    Item->SetCaption(QStringLiteral("复制"));
+    Menu.Items()->Add(Item);
+    Show();
+    const auto RightClickShows = [&](TPopupMenu* Expected) {
+        QPoint PoppedAt(-1, -1);
+        QTimer::singleShot(0, [&] {
+            if (QMenu* Active = Expected->ActiveMenu()) {
+                PoppedAt = Active->pos();
+                Active->close();
+            }
+        });
+        QTest::mouseClick(Probe.Grid(), Qt::RightButton, {}, CellCentre(3, 2));
+        return PoppedAt == Probe.Grid()->mapToGlobal(CellCentre(3, 2));
+    };
+
+    EXPECT_FALSE(RightClickShows(&Menu)) << "no menu assigned yet";
+    Calendar->SetPopupMenu(&Menu);
+    EXPECT_TRUE(RightClickShows(&Menu));
+    EXPECT_EQ(Menu.PopupComponent(), Calendar);
+    Calendar->setShowTitle(false);
+    EXPECT_TRUE(RightClickShows(Probe.YearMenu()));
+    Calendar->SetPopupMenu(nullptr);
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ TEST_F(CellDrawingTest, WeekNumberColumnAndItsLine)
     }
 }
 
-TEST(WeekDayCaption, LongNamesFromTheLocaleShortOnesFixed)
+// The header reads Chinese whatever the locale (as under LANG=C or an English one).
+TEST(WeekDayCaption, LongNamesChineseInEveryLocaleShortOnesFixed)
 {
     struct Case {
         int column;
@@ -154,10 +155,14 @@ TEST(WeekDayCaption, LongNamesFromTheLocaleShortOnesFixed)
         {1, true, "星期日"}, {2, true, "星期一"}, {7, true, "星期六"}, {0, true, "星期六"}, {8, true, "星期日"},
         {1, false, "日"},    {4, false, "三"},    {7, false, "六"},    {0, false, "unchanged"}, {8, false, "unchanged"},
     };
-    for (const Case& c : cases) {
-        QString text = QStringLiteral("unchanged");
-        TChnCalendarProbe::WeekDayCaption(c.column, c.longName, text);
-        EXPECT_EQ(text.toStdString(), c.text) << c.column << " " << c.longName;
+    for (const QLocale& locale : {QLocale(QLocale::Chinese, QLocale::China), QLocale::c(),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        const ScopedDefaultLocale inLocale(locale);
+        for (const Case& c : cases) {
+            QString text = QStringLiteral("unchanged");
+            TChnCalendarProbe::WeekDayCaption(c.column, c.longName, text);
+            EXPECT_EQ(text.toStdString(), c.text) << c.column << " " << c.longName << " " << locale.name().toStdString();
+        }
     }
 }
 

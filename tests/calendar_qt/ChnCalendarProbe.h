@@ -2,6 +2,7 @@
 // TChnCalendarProbe: the tests' window on TChnCalendar's internals (the class names
 // it a friend). Everything here reads or drives what a user cannot reach directly.
 #include <QApplication>
+#include <QLocale>
 #include <QWidget>
 
 #include <memory>
@@ -62,6 +63,19 @@ struct TChnCalendarProbe {
     void MonthUpDownClick() const { C.MonthUpDownClick(C.FMonthUpDown); }
     void YearUpDownClick() const { C.YearUpDownClick(C.FYearUpDown); }
     void GridSelectCell(int Col, int Row, bool& CanSelect) const { C.GridSelectCell(C.FDayGrid, Col, Row, CanSelect); }
+};
+
+// Makes a locale the default for as long as it lives (the tests otherwise pin the
+// Chinese one), as a system set to another language would.
+class ScopedDefaultLocale {
+public:
+    explicit ScopedDefaultLocale(const QLocale& Locale) { QLocale::setDefault(Locale); }
+    ~ScopedDefaultLocale() { QLocale::setDefault(Saved); }
+    ScopedDefaultLocale(const ScopedDefaultLocale&) = delete;
+    ScopedDefaultLocale& operator=(const ScopedDefaultLocale&) = delete;
+
+private:
+    QLocale Saved;
 };
 
 // The record a day of the shown month sits in, from the current-cell rule.

@@ -167,6 +167,27 @@ TEST_F(BlendBitmapTest, PixelsFallingOutsideTheDestinationAreSkipped)
     EXPECT_EQ(At(dest, 2, 0), static_cast<TColor>(RGB(100, 100, 100)));
 }
 
+// At ratio 2 every device pixel is blended, the last row and column included, and a
+// logical position moves Src by whole logical pixels.
+TEST(BlendBitmap, AtRatio2EveryDevicePixelIsBlended)
+{
+    TBitmap dest;
+    TBitmap src;
+    for (TBitmap* bitmap : {&dest, &src})
+        bitmap->SetDevicePixelRatio(2);
+    dest.SetSize(3, 2);
+    Fill(dest, RGB(100, 100, 100));
+    src.SetSize(2, 2);
+    Fill(src, RGB(200, 0, 255));
+    src.Image().setPixelColor(0, 0, QColor(10, 20, 30));   // the key: one device pixel
+    BlendBitmap(dest, src, QPoint(1, 0), 50, -1);
+    const QImage& image = dest.Image();
+    EXPECT_EQ(image.pixelColor(1, 0), QColor(100, 100, 100)) << "left of Src";
+    EXPECT_EQ(image.pixelColor(2, 0), QColor(100, 100, 100)) << "the key pixel";
+    for (QPoint device : {QPoint(3, 0), QPoint(2, 1), QPoint(5, 3)})
+        EXPECT_EQ(image.pixelColor(device), QColor(150, 50, 177)) << device.x() << "," << device.y();
+}
+
 TEST(BlendBitmap, EmptyBitmapsOnEitherSide)
 {
     TBitmap empty;

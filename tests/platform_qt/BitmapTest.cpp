@@ -2,6 +2,8 @@
 // relies on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/Canvas.h"
 
@@ -111,4 +113,72 @@ TEST(Bitmap, TheDisplayCopyOfA24BitBitmapFollowsEveryChange)
     bitmap.SetSize(3, 1);
     EXPECT_EQ(bitmap.DisplayImage().width(), 3);
     EXPECT_EQ(bitmap.DisplayImage().pixel(2, 0), qRgb(255, 255, 255));
+}
+
+// At device pixel ratio r a bitmap keeps its logical size and holds r device pixels
+// per logical one: a one-pixel frame is r device pixels wide, the canvas reads and
+// draws in logical units, and copies between bitmaps of one ratio keep every device
+// pixel (nothing is a 1× picture scaled up).
+TEST(Bitmap, AtAPixelRatioSizesStayLogicalAndDrawingFillsEveryDevicePixel)
+{
+    for (TPixelFormat format : {pfDevice, pf24bit}) {
+        TBitmap bitmap;
+        bitmap.SetPixelFormat(format);
+        bitmap.SetDevicePixelRatio(2);
+        bitmap.SetSize(10, 5);
+        EXPECT_EQ(bitmap.Width(), 10);
+        EXPECT_EQ(bitmap.Height(), 5);
+        EXPECT_EQ(bitmap.PixelWidth(), 20);
+        EXPECT_EQ(bitmap.PixelHeight(), 10);
+        TCanvas& canvas = *bitmap.Canvas();
+        Fill(bitmap, clWhite);
+        canvas.Pen.Color = clRed;
+        canvas.Brush.Color = clBlue;
+        canvas.Rectangle(QRect(0, 0, 10, 5));
+        const QImage& image = bitmap.Image();
+        EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::red)) << format;    // the frame: 2 device pixels
+        EXPECT_EQ(image.pixelColor(19, 9), QColor(Qt::red)) << format;
+        EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::blue)) << format;   // the inside
+        EXPECT_EQ(canvas.Pixels(9, 4), clRed) << format;
+        EXPECT_EQ(canvas.Pixels(1, 1), clBlue) << format;
+        EXPECT_EQ(canvas.Pixels(10, 0), -1) << format;
+        ASSERT_NE(bitmap.ScanLine(9), nullptr);
+        EXPECT_EQ(bitmap.ScanLine(10), nullptr);
+    }
+
+    // One device pixel column of its own, which a copy at ratio 2 keeps.
+    TBitmap source;
+    source.SetDevicePixelRatio(2);
+    source.SetSize(4, 2);
+    Fill(source, clWhite);
+    source.Image().setPixelColor(3, 1, Qt::black);
+    TBitmap target;
+    target.SetDevicePixelRatio(2);
+    target.SetSize(4, 2);
+    target.Canvas()->CopyRect(QRect(0, 0, 4, 2), *source.Canvas(), QRect(0, 0, 4, 2));
+    EXPECT_EQ(target.Image().pixelColor(3, 1), QColor(Qt::black));
+    EXPECT_EQ(target.Image().pixelColor(2, 1), QColor(Qt::white));
+    EXPECT_EQ(target.Image().pixelColor(3, 0), QColor(Qt::white));
+    // The display copy of a 24-bit bitmap keeps the ratio, so the screen gets it 1:1.
+    source.SetPixelFormat(pf24bit);
+    EXPECT_EQ(source.DisplayImage().devicePixelRatio(), 2);
+    EXPECT_EQ(source.DisplayImage().size(), QSize(8, 4));
+}
+
+// Fractional ratios round each length up to whole device pixels; a new ratio makes
+// new white pixels at the same logical size.
+TEST(Bitmap, FractionalRatiosAndRatioChanges)
+{
+    TBitmap bitmap;
+    bitmap.SetSize(313, 253);
+    Fill(bitmap, clBlack);
+    for (qreal ratio : {1.25, 1.5, 2.0, 1.0}) {
+        bitmap.SetDevicePixelRatio(ratio);
+        EXPECT_EQ(bitmap.Width(), 313) << ratio;
+        EXPECT_EQ(bitmap.PixelWidth(), static_cast<int>(std::ceil(313 * ratio))) << ratio;
+        EXPECT_EQ(bitmap.PixelHeight(), static_cast<int>(std::ceil(253 * ratio))) << ratio;
+        EXPECT_EQ(bitmap.Canvas()->Pixels(312, 252), clWhite) << ratio;
+    }
+    bitmap.SetDevicePixelRatio(0);   // no ratio at all is ignored
+    EXPECT_EQ(bitmap.DevicePixelRatio(), 1);
 }

@@ -52,6 +52,48 @@ TEST(Label, AutoSizesToItsCaption)
     }
 }
 
+// A label that sizes when shown waits while its window has never been displayed,
+// then takes the size it would have had (a right-aligned one keeping the right edge
+// its last size gave it); being shown, or its parent painted by a grab, both count.
+// A right limit keeps its right edge inside.
+TEST(Label, SizeWhenShownWaitsForTheFirstDisplay)
+{
+    for (const bool byGrab : {false, true}) {
+        SCOPED_TRACE(byGrab ? "grab of the hidden parent" : "shown");
+        QWidget parent;
+        parent.resize(300, 100);
+        TLabel left(&parent);
+        TLabel right(&parent);
+        TLabel limited(&parent);
+        for (TLabel* label : {&left, &right, &limited}) {
+            label->SetSizeWhenShown(true);
+            label->setFont(Arial24Bold());
+        }
+        right.move(34, 3);
+        right.SetCaption(QString());
+        right.SetAlignment(taRightJustify);   // the right edge of a space's width
+        const int rightEdge = 34 + QFontMetrics(right.font()).horizontalAdvance(QStringLiteral(" ")) - 1;
+        right.SetCaption(QStringLiteral("12"));
+        left.SetCaption(QStringLiteral("2009"));
+        limited.move(200, 50);
+        limited.SetRightLimit(290);
+        limited.SetCaption(QStringLiteral("a caption much wider than ninety pixels"));
+        EXPECT_EQ(left.size(), QSize(TLabel::InitialWidth, TLabel::InitialHeight)) << "nothing measured yet";
+
+        if (byGrab)
+            (void)parent.grab();
+        else
+            parent.show();
+        const QFontMetrics metrics(left.font());
+        EXPECT_EQ(left.size(), QSize(metrics.horizontalAdvance(QStringLiteral("2009")), metrics.height()));
+        EXPECT_EQ(right.geometry().right(), rightEdge);
+        EXPECT_EQ(right.width(), metrics.horizontalAdvance(QStringLiteral("12")));
+        EXPECT_EQ(limited.geometry(), QRect(200, 50, 90, metrics.height()));
+        left.SetCaption(QStringLiteral("1"));   // from now on at once
+        EXPECT_EQ(left.width(), metrics.horizontalAdvance(QStringLiteral("1")));
+    }
+}
+
 TEST(Label, RightAlignedKeepsItsRightEdgeAndFixedSizeKeepsItsSize)
 {
     QWidget parent;
