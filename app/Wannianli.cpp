@@ -1,30 +1,50 @@
-// 万年历: the calendar window on its own, for people who want the calendar. It is
-// built from the same form as the name program's hidden calendar window, shows
-// today's date, and closing it ends the program. It reads no command line.
+// 万年历: the calendar window on its own. `wannianli [--date YYYY-MM-DD]` opens on
+// today or on the given date; a bad command line gets one line on stderr and exit 2.
 #include <QApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
 
-#include "Unit2.h"
-#include "platform/DateRoutines.h"
-#include "ProgramStartup.h"
+#include <cstdio>
+
+#include "platform/qt/FontSubstitutions.h"
+#include "WannianliArguments.h"
+#include "WannianliWindow.h"
+#include "calendar/qt/CalendarDates.h"
 #include "platform/qt/QuitAfterFirstPaint.h"
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
-    // Qt is shown only the program's name, so no argument can change anything.
+    WannianliArguments arguments;
+    std::string error;
+    if (!ParseWannianliArguments(std::vector<std::string>(argv + 1, argv + argc), arguments, error)) {
+        std::fprintf(stderr, "wannianli: %s\n", error.c_str());
+        return 2;
+    }
+    if (arguments.help) {
+        std::fputs(WannianliUsage(), stdout);
+        return 0;
+    }
+
+    // Qt is shown only the program's name: the command line above is all there is.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication Application(qtArgc, qtArgv);
-    PrepareApplication();
+    QApplication application(qtArgc, qtArgv);
+    // Settings in wannianli/wannianli.conf of the user's configuration folder; a
+    // user's holidays file in the data folder (~/.local/share/wannianli).
+    QApplication::setApplicationName(QStringLiteral("wannianli"));
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    // Only the font names: the resources of PrepareApplication are the name
+    // program's banner and icon, and loading the icon would load Qt's image plugins
+    // before the first paint. 万年历's icon comes with its desktop entry.
+    InstallFontSubstitutions();
 
-    Form2 = new TForm2;
-    // The stored 2009 date belongs to the name program's hidden window; here the
-    // calendar opens on today.
-    Form2->ChnCalendar1->setDateTime(Now());
-    Form2->show();
-    QuitAfterFirstPaintIfAsked(*Form2);
-    const int exitCode = Application.exec();
-
-    delete Form2;
-    Form2 = nullptr;
-    return exitCode;
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("wannianli"),
+                       QStringLiteral("wannianli"));
+    WannianliWindow window(settings, arguments.hasDate ? calendar_dates::ToQDate(arguments.date) : QDate());
+    window.loadHolidaysFile(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                            QStringLiteral("/holidays_cn.tsv"));
+    window.show();
+    QuitAfterFirstPaintIfAsked(window);
+    return application.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The picture tools name their dates YYYY-MM-DD (years 1..2100, the calendar's range).
+// The picture tools name their dates YYYY-MM-DD, astronomical years with a leading '-'
+// before year 0 (-0849-01-01), as chncal writes them.
 #include <QString>
 #include <QStringList>
 
@@ -8,10 +9,11 @@
 // True and the date at midnight for an existing YYYY-MM-DD; false otherwise.
 inline bool ParseRenderDate(const QString& text, TDateTime& date)
 {
-    const QStringList parts = text.split(u'-');
+    const bool beforeYear0 = text.startsWith(u'-');
+    const QStringList parts = text.mid(beforeYear0 ? 1 : 0).split(u'-');
     if (parts.size() != 3) return false;
     bool okYear = false, okMonth = false, okDay = false;
-    const int year = parts[0].toInt(&okYear);
+    const int year = (beforeYear0 ? -1 : 1) * parts[0].toInt(&okYear);
     const int month = parts[1].toInt(&okMonth);
     const int day = parts[2].toInt(&okDay);
     return okYear && okMonth && okDay && TryEncodeDate(year, month, day, date);

@@ -59,7 +59,8 @@ ChineseCalendarNavigation::ChineseCalendarNavigation(QWidget* parent) : QWidget(
     todayButton_->setToolTip(QString::fromUtf8("回到今天 (T)"));
     jumpField_ = new QLineEdit(this);
     jumpField_->setAccessibleName(QString::fromUtf8("跳转"));
-    jumpField_->setPlaceholderText(QString::fromUtf8("跳转：2027-02-06 或 农历2027年正月初一"));
+    jumpField_->setPlaceholderText(QString::fromUtf8("跳转到日期… (Ctrl+G)"));
+    jumpField_->setToolTip(QString::fromUtf8("输入公历日期（2027-02-06）或农历日期（农历2027年正月初一、2025年闰六月初一），按回车跳转"));
     jumpField_->setClearButtonEnabled(true);
     jumpField_->setMaxLength(64);
     jumpMessage_ = new QLabel(this);
@@ -108,7 +109,7 @@ QToolButton* ChineseCalendarNavigation::makeStepButton(const QString& text, cons
 
 // Below this width the row of buttons and the field would squeeze the field to a
 // few characters.
-constexpr int kOneRowWidth = 560;
+constexpr int kOneRowWidth = 640;
 
 void ChineseCalendarNavigation::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/DateQuery.h"
+#include "calendar/DayDetails.h"
 #include "calendar/MonthModel.h"
 #include "calendar/qt/CalendarDates.h"
 #include "calendar/qt/ChineseCalendarNavigation.h"
@@ -19,33 +20,7 @@ using namespace calendar_dates;
 
 namespace {
 
-QString YearText(int astronomicalYear) {
-    if (astronomicalYear <= 0) return QString::fromUtf8("公元前%1年").arg(1 - astronomicalYear);
-    return QString::fromUtf8("%1年").arg(astronomicalYear);
-}
-
-// 2026年12月15日 星期二: how a day is named to people and to screen readers.
-QString DateText(const month_model::CivilDate& date, int weekday) {
-    return YearText(date.year) + QString::fromUtf8("%1月%2日 ").arg(date.month).arg(date.day) +
-           QString::fromUtf8(WeekdayHead(weekday, true));
-}
-
-QString LunarText(const month_model::MonthCell& cell) {
-    if (!cell.covered) return {};
-    return QString::fromUtf8("农历") + QString::fromStdString(cell.lunarMonthText + cell.lunarDayText);
-}
-
-// The facts of a day in three or four lines, for the tooltip.
-QString DayToolTip(const month_model::MonthCell& cell) {
-    QStringList lines{DateText(cell.date, cell.weekday)};
-    if (cell.covered) lines << LunarText(cell);
-    if (cell.lower.Kind != TDayCellTextKind::LunarDay && cell.lower.Kind != TDayCellTextKind::LunarMonth)
-        lines << QString::fromStdString(cell.lower.Text);
-    if (cell.offMark != month_model::OffDayMark::None)
-        lines << QString::fromStdString(cell.offFestival) +
-                     QString::fromUtf8(cell.offMark == month_model::OffDayMark::DayOff ? " · 休" : " · 补班");
-    return lines.join(QLatin1Char('\n'));
-}
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QDate Clamped(QDate date, QDate minimum, QDate maximum) { return std::clamp(date, minimum, maximum); }
 
@@ -74,7 +49,9 @@ ChineseCalendarWidget::ChineseCalendarWidget(QWidget* parent) : QWidget(parent),
     // lands on the days.
     d->grid = new ChineseMonthGrid(this);
     d->navigation = new ChineseCalendarNavigation(this);
-    d->grid->setToolTipProvider(DayToolTip);
+    d->grid->setToolTipProvider([this](const month_model::MonthCell& cell) {
+        return Q(day_details::TooltipText(day_details::BuildDayDetails(cell.date, ToCivil(d->Today()), d->schedule)));
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(d->navigation);
@@ -248,14 +225,12 @@ void ChineseCalendarWidget::refresh() {
     request.today = ToCivil(d->Today());
     request.schedule = d->schedule;
     month_model::Month month = month_model::BuildMonth(request);
-    const int index = month.CellOf(selected);
-    const QString spoken = index >= 0 ? DateText(selected, month.cells[static_cast<std::size_t>(index)].weekday) + QLatin1Char(' ') +
-                                            LunarText(month.cells[static_cast<std::size_t>(index)])
-                                      : QString();
+    const QString spoken =
+        Q(day_details::AccessibleDescription(day_details::BuildDayDetails(selected, request.today, d->schedule)));
     d->grid->setMonth(std::move(month));
     d->navigation->showPage(selected.year, selected.month);
-    d->grid->setAccessibleName(spoken.trimmed());
-    setAccessibleDescription(spoken.trimmed());
+    d->grid->setAccessibleName(spoken);
+    setAccessibleDescription(spoken);
     if (QAccessible::isActive()) {
         QAccessibleEvent event(d->grid, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

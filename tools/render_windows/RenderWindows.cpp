@@ -1,24 +1,38 @@
-// render_windows OUTDIR [YYYY-MM-DD...]
-// Draws, offscreen, the name window (before and after the first press), the calendar
-// window as the name program creates it (hidden, on its stored date) and the 万年历
-// window on each given date (today when none is given), into OUTDIR:
-//   qiming-before.png, qiming-after.png, form2-stored.png, wannianli-YYYY-MM-DD.png
+// render_windows [--dark] [--scale N] [--size WxH] OUTDIR [YYYY-MM-DD...]
+// Draws, offscreen, the 万年历 window on each given date (today when none is given)
+// into OUTDIR/wannianli-YYYY-MM-DD[-dark][-WxH][@Nx].png: dark with a dark palette,
+// at device pixel ratio N, at the window size WxH (default 900x640). Without options
+// it also draws the name window (before and after the first press) and the calendar
+// window as the name program creates it (hidden, on its stored date):
+//   qiming-before.png, qiming-after.png, form2-stored.png
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLocale>
 #include <QPixmap>
+#include <QSettings>
 #include <QStringList>
+#include <QStyleFactory>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WannianliWindow.h"
+#include "calendar/qt/CalendarDates.h"
 #include "platform/DateRoutines.h"
-#include "tools/RenderDate.h"
 #include "platform/qt/FontSubstitutions.h"
+#include "tools/RenderDate.h"
 
 namespace {
+
+int Usage()
+{
+    std::fputs("usage: render_windows [--dark] [--scale N] [--size WxH] OUTDIR [YYYY-MM-DD...]\n", stderr);
+    return 2;
+}
 
 bool Save(QWidget& window, const QDir& out, const QString& name)
 {
@@ -31,46 +45,132 @@ bool Save(QWidget& window, const QDir& out, const QString& name)
     return true;
 }
 
+// A dark palette of the kind desktops use: near-black windows, light text, a blue
+// accent.
+QPalette DarkPalette()
+{
+    QPalette palette;
+    const QColor window(0x2b, 0x2b, 0x2b), base(0x1e, 0x1e, 0x1e), text(0xee, 0xee, 0xee);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    palette.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    palette.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x45));
+    palette.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
+    palette.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::Shadow, QColor(0x10, 0x10, 0x10));
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0x8e, 0xe0));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+struct Options {
+    bool dark = false;
+    int scale = 1;
+    QSize size{900, 640};
+    bool any = false;  // an option was given: only the 万年历 pictures are drawn
+};
+
+bool ReadOptions(QStringList& args, Options& options)
+{
+    while (!args.isEmpty() && args.first().startsWith(QStringLiteral("--"))) {
+        const QString option = args.takeFirst();
+        options.any = true;
+        if (option == QStringLiteral("--dark")) {
+            options.dark = true;
+        } else if (option == QStringLiteral("--scale") && !args.isEmpty()) {
+            options.scale = std::clamp(args.takeFirst().toInt(), 1, 4);
+        } else if (option == QStringLiteral("--size") && !args.isEmpty()) {
+            const QStringList parts = args.takeFirst().split(u'x');
+            if (parts.size() != 2) return false;
+            options.size = QSize(std::clamp(parts[0].toInt(), 1, 4000), std::clamp(parts[1].toInt(), 1, 4000));
+        } else {
+            return false;
+        }
+    }
+    return !args.isEmpty();
+}
+
+QString PictureName(const QString& date, const Options& options)
+{
+    QString name = QStringLiteral("wannianli-") + date;
+    if (options.dark) name += QStringLiteral("-dark");
+    if (options.size != QSize(900, 640))
+        name += QStringLiteral("-%1x%2").arg(options.size.width()).arg(options.size.height());
+    if (options.scale != 1) name += QStringLiteral("@%1x").arg(options.scale);
+    return name + QStringLiteral(".png");
+}
+
+// The scale is the platform's, so it is set before the application exists.
+void SetScaleFromArguments(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--scale") == 0) qputenv("QT_SCALE_FACTOR", argv[i + 1]);
+}
+
+bool DrawNameProgramWindows(const QDir& out)
+{
+    // As the name program starts: Form1, then the hidden calendar window.
+    TForm1 form1;
+    Form1 = &form1;
+    TForm2 form2;
+    Form2 = &form2;
+    form1.show();
+    bool ok = Save(form1, out, QStringLiteral("qiming-before.png"));
+    form1.FlatButton1Click();
+    ok = Save(form1, out, QStringLiteral("qiming-after.png")) && ok;
+    ok = Save(form2, out, QStringLiteral("form2-stored.png")) && ok;
+    Form2 = nullptr;
+    Form1 = nullptr;
+    return ok;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    SetScaleFromArguments(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     QApplication app(argc, argv);
     InstallFontSubstitutions();
 
     QStringList args = app.arguments().mid(1);
-    if (args.isEmpty()) {
-        std::fputs("usage: render_windows OUTDIR [YYYY-MM-DD...]\n", stderr);
-        return 2;
-    }
+    Options options;
+    if (!ReadOptions(args, options)) return Usage();
     const QDir out(args.takeFirst());
+    if (options.dark) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(DarkPalette());
+    }
 
-    // As the name program starts: Form1, then the hidden calendar window.
-    Form1 = new TForm1;
-    Form2 = new TForm2;
-    Form1->show();
-    bool ok = Save(*Form1, out, QStringLiteral("qiming-before.png"));
-    Form1->FlatButton1Click();
-    ok = Save(*Form1, out, QStringLiteral("qiming-after.png")) && ok;
-    ok = Save(*Form2, out, QStringLiteral("form2-stored.png")) && ok;
+    bool ok = options.any || DrawNameProgramWindows(out);
 
-    // 万年历: the same calendar window, on the dates asked for.
-    if (args.isEmpty())
-        args.append(QString::fromStdString(FormatYYYYMMDD(Now())));
-    Form2->show();
+    if (args.isEmpty()) args.append(QString::fromStdString(FormatYYYYMMDD(Now())));
+    QTemporaryDir settingsDir;  // the pictures neither read nor change the user's settings
+    QSettings settings(settingsDir.filePath(QStringLiteral("wannianli.ini")), QSettings::IniFormat);
     for (const QString& text : args) {
         TDateTime date = 0;
-        if (!ParseRenderDate(text, date)) {
+        int year = 0, month = 0, day = 0;
+        if (!ParseRenderDate(text, date) || !TryDecodeDate(date, year, month, day)) {
             std::fprintf(stderr, "render_windows: not a date: %s\n", qPrintable(text));
             return 2;
         }
-        Form2->ChnCalendar1->setDateTime(date);
-        ok = Save(*Form2, out, QStringLiteral("wannianli-%1.png").arg(text)) && ok;
+        WannianliWindow window(settings, calendar_dates::ToQDate({year, month, day}));
+        window.resize(options.size);
+        window.show();
+        QApplication::processEvents();  // layouts that follow the size, as on a screen
+        ok = Save(window, out, PictureName(text, options)) && ok;
     }
-    delete Form2;
-    delete Form1;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,143 @@
+#include "WannianliWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStatusBar>
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kMondayFirstKey = QStringLiteral("calendar/mondayFirst");
+const QString kWeekNumbersKey = QStringLiteral("calendar/weekNumbers");
+
+// The panel reads well at about a quarter of a wide window, and no wider.
+constexpr int kPanelBesideWidth_px = 280;
+
+// A setting is on only when it says so; a value it never wrote (QVariant would read
+// any text but "false" and "0" as true) leaves it off.
+bool IsTrue(const QVariant& value)
+{
+    return value.toString() == QLatin1String("true");
+}
+
+// On a large window the panel grows with the grid beside it, up to 1.6 times the
+// size it has at the window's opening size.
+double PanelGrowth(QSize window)
+{
+    const double grow = std::min(window.width() / 900.0, window.height() / 640.0);
+    return std::clamp(std::round(grow * 10) / 10, 1.0, 1.6);  // in steps, so a drag re-lays out rarely
+}
+
+// Chinese text reads better a little larger than the system's Latin-sized default.
+constexpr double kFontScale = 1.15;
+
+// Everything in the system's CJK sans, where the platform's default font may lack
+// Chinese glyphs or draw them from a fallback beside Latin digits of another face.
+void UseCjkSans(QWidget& window)
+{
+    QFont font = window.font();
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei UI"),
+                      QStringLiteral("PingFang SC"), QStringLiteral("Source Han Sans SC")});
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * kFontScale);
+    window.setFont(font);
+}
+
+}  // namespace
+
+WannianliWindow::WannianliWindow(QSettings& settings, QDate date, QWidget* parent)
+    : QMainWindow(parent), settings_(settings)
+{
+    // The font first: set on the finished window it would be handed down to every
+    // child again.
+    UseCjkSans(*this);
+    setupUi(this);
+    calendar->setHolidaySchedule(&schedule_);
+    dayPanel->setHolidaySchedule(&schedule_);
+    restoreSettings();
+    showDay(date.isValid() ? date : calendar->today());
+    calendar->setFocus();
+}
+
+bool WannianliWindow::panelBesideGrid() const
+{
+    return dayLayout->direction() == QBoxLayout::LeftToRight;
+}
+
+bool WannianliWindow::loadHolidaysFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) return true;
+    std::string error;
+    if (!schedule_.AddNoticesFromFile(path.toStdString(), error)) {
+        statusBar()->showMessage(QStringLiteral("未采用节假日文件 %1（%2），仍用内置的节假日安排")
+                                     .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+        return false;
+    }
+    // The schedule changed under both views: they draw it again.
+    calendar->setHolidaySchedule(&schedule_);
+    dayPanel->setHolidaySchedule(&schedule_);
+    return true;
+}
+
+void WannianliWindow::setMondayFirst(bool mondayFirst)
+{
+    calendar->setFirstDayOfWeek(mondayFirst ? Qt::Monday : Qt::Sunday);
+    settings_.setValue(kMondayFirstKey, mondayFirst);
+}
+
+void WannianliWindow::setWeekNumbersShown(bool shown)
+{
+    calendar->setWeekNumbersShown(shown);
+    settings_.setValue(kWeekNumbersKey, shown);
+}
+
+void WannianliWindow::closeEvent(QCloseEvent* event)
+{
+    settings_.setValue(kGeometryKey, saveGeometry());
+    settings_.sync();
+    QMainWindow::closeEvent(event);
+}
+
+void WannianliWindow::resizeEvent(QResizeEvent* event)
+{
+    arrangeForShape();
+    QMainWindow::resizeEvent(event);
+}
+
+// Checking an action writes its setting back, unchanged.
+void WannianliWindow::restoreSettings()
+{
+    const bool mondayFirst = IsTrue(settings_.value(kMondayFirstKey));
+    const bool weekNumbers = IsTrue(settings_.value(kWeekNumbersKey));
+    actionMondayFirst->setChecked(mondayFirst);
+    actionWeekNumbers->setChecked(weekNumbers);
+    calendar->setFirstDayOfWeek(mondayFirst ? Qt::Monday : Qt::Sunday);
+    calendar->setWeekNumbersShown(weekNumbers);
+    if (!restoreGeometry(settings_.value(kGeometryKey).toByteArray())) resize(900, 640);
+    arrangeForShape();
+}
+
+// Beside the grid while the window is wider than tall; under it otherwise, where the
+// panel may take the whole width.
+void WannianliWindow::arrangeForShape()
+{
+    const bool wide = width() >= height();
+    const double grow = PanelGrowth(size());
+    dayLayout->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    dayPanel->setMaximumWidth(wide ? qRound(kPanelBesideWidth_px * grow) : QWIDGETSIZE_MAX);
+    QFont panelFont = font();
+    if (panelFont.pointSizeF() <= 0) return;  // a font in pixels: the panel keeps it
+    panelFont.setPointSizeF(panelFont.pointSizeF() * grow);
+    if (panelFont != dayPanel->font()) dayPanel->setFont(panelFont);
+}
+
+void WannianliWindow::showDay(QDate date)
+{
+    calendar->setSelectedDate(date);
+    dayPanel->setToday(calendar->today());
+    dayPanel->setDate(calendar->selectedDate());
+}

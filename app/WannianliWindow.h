@@ -1,0 +1,48 @@
+#pragma once
+// The 万年历 window: the month grid (ChineseCalendarWidget) and the selected day's
+// panel, from WannianliWindow.ui. It opens on the date it is given (today by default)
+// and keeps its size, position, first day of the week and week-number column in the
+// settings it is given, read when it is built and written when they change or the
+// window closes. Days off and make-up days come from the built-in notices, with a
+// user's file of later notices on top when one is loaded.
+#include <QDate>
+#include <QMainWindow>
+
+#include "calendar/HolidaySchedule.h"
+
+#include "ui_WannianliWindow.h"
+
+class QSettings;
+
+class WannianliWindow : public QMainWindow, public Ui::WannianliWindow
+{
+    Q_OBJECT
+
+public:
+    explicit WannianliWindow(QSettings& settings, QDate date = {}, QWidget* parent = nullptr);
+
+    // True while the panel sits beside the grid (wide window), false under it (tall).
+    bool panelBesideGrid() const;
+
+    // Adds the notices of a user's holidays file (the format of holidays_cn.tsv). A
+    // missing file changes nothing; a malformed one is refused as a whole, its reason
+    // shown in the status bar, and the built-in notices stay. False when refused.
+    bool loadHolidaysFile(const QString& path);
+    const holidays::HolidaySchedule& holidaySchedule() const { return schedule_; }
+
+public slots:
+    void setMondayFirst(bool mondayFirst);
+    void setWeekNumbersShown(bool shown);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void restoreSettings();
+    void arrangeForShape();
+    void showDay(QDate date);
+
+    QSettings& settings_;
+    holidays::HolidaySchedule schedule_;
+};

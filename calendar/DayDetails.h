@@ -1,0 +1,73 @@
+#pragma once
+// Every text a calendar view shows about one day beyond its cell: the detail panel's
+// lines, the day's tooltip and its accessible description. Built from the same facts
+// as the cells (TChnCal, the solar-term table), for a date and today's date.
+//
+// Dates are proleptic Gregorian with astronomical years; a year <= 0 is written
+// 公元前N年 (year 0 is 公元前1年). A date outside the calendar's years (-849..2100)
+// gets its Gregorian lines and the relative day only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calendar/HolidaySchedule.h"
+#include "calendar/MonthModel.h"
+
+namespace day_details {
+
+using month_model::CivilDate;
+
+struct TermDate {
+    std::string name;  // 冬至
+    CivilDate date;
+};
+
+struct DayDetails {
+    CivilDate date;
+    bool covered = false;              // the calendar has the lunar facts of this date
+    std::string dateLine;              // 2026年12月15日 星期二
+    std::string weekday;               // 星期二
+    std::string lunarDate;             // 冬月初七, 闰六月初一
+    std::string lunarLine;             // 农历丙午年冬月初七
+    std::string stemsBranchesLine;     // 丙午年 庚子月 庚午日 【属马】
+    std::string constellation;         // 射手座
+    std::string solarTerm;             // the day's own term, else empty
+    TermDate previousTerm;             // the last term before the day (empty name if unknown)
+    TermDate nextTerm;                 // the first term after it
+    std::string termLine;              // 冬至, or 大雪 12月7日 · 冬至 12月22日
+    std::string termCountdown;         // 距冬至还有7天; empty on a term's own day
+    std::vector<std::string> festivals;  // lunar festivals first, then Gregorian ones
+    holidays::DayKind officialKind = holidays::DayKind::Normal;  // 休 or 班 by the official schedule
+    std::string officialFestival;      // the festival a 休 or 班 day belongs to
+    std::string scheduleLine;          // 春节 · 休, 春节 · 补班; empty for an ordinary day
+    std::string eraLine;               // before 1949: [清]德宗 爱新觉罗载湉 光绪二十五年
+    std::string relativeDay;           // 今天, 明天, 昨天, 3天后, 12天前
+};
+
+// The details of `date` seen on `today`; with a schedule, the day's 休 or 班.
+DayDetails BuildDayDetails(const CivilDate& date, const CivilDate& today,
+                           const holidays::HolidaySchedule* schedule = nullptr);
+
+// Three or four lines joined by '\n': date, weekday and relative day; the lunar date
+// and animal; the stems-branches; festivals, term and schedule when there are any.
+std::string TooltipText(const DayDetails& details);
+
+// What a screen reader says for the day: 2026年12月15日 星期二 农历冬月初七, then the
+// day's festivals, term and schedule.
+//
+// In both, a festival that the schedule names (春节 · 休) is said once, with the
+// schedule.
+std::string AccessibleDescription(const DayDetails& details);
+
+// The day's festivals but the one its schedule line names (春节 beside 春节 · 休).
+std::vector<std::string> FestivalsBesideSchedule(const DayDetails& details);
+
+// Small texts the lines are made of.
+std::string YearText(int year);                 // 2026年; 公元前1年 for year 0
+std::string ChineseNumeral(int number);         // 0..9999: 二十五, 一百零五; digits beyond
+std::string RelativeDayText(std::int64_t days);  // days after today; negative before
+std::string ScheduleText(holidays::DayKind kind, const std::string& festival);  // 春节 · 休
+// An era text with its year number written out: 光绪25年 -> 光绪二十五年.
+std::string EraInChineseNumerals(const std::string& eraText);
+
+}  // namespace day_details

@@ -1,0 +1,260 @@
+// 万年历: its command line, the settings it remembers, the first day of the week, the
+// day panel beside the grid, and the program as a process.
+#include <QFile>
+#include <QApplication>
+#include <QProcess>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "WannianliArguments.h"
+#include "WannianliWindow.h"
+
+namespace {
+
+struct ArgumentCase {
+    std::vector<std::string> arguments;
+    bool ok;
+    month_model::CivilDate date;  // when ok with a date
+    const char* errorStart;       // when not ok
+};
+
+TEST(WannianliArguments, DatesAreReadAsChncalReadsThemAndAnythingElseIsRefused)
+{
+    const ArgumentCase cases[] = {
+        {{}, true, {}, ""},
+        {{"--date", "2024-02-10"}, true, {2024, 2, 10}, ""},
+        {{"--date=-0849-01-01"}, true, {-849, 1, 1}, ""},
+        {{"--date", "0000-03-01"}, true, {0, 3, 1}, ""},
+        {{"--date", "2100-12-31"}, true, {2100, 12, 31}, ""},
+        {{"--date", "2101-01-01"}, false, {}, "--date: 2101-01-01 is outside"},
+        {{"--date", "2023-02-29"}, false, {}, "--date: 2023-02-29 is no day"},
+        {{"--date", "10.2.2024"}, false, {}, "--date: \"10.2.2024\" is not a date"},
+        {{"--date", ""}, false, {}, "--date: \"\" is not a date"},
+        {{"--date"}, false, {}, "--date needs a date"},
+        {{"--date", "2024-02-10", "extra"}, false, {}, "unknown argument \"extra\""},
+        {{"-platform", "xcb"}, false, {}, "unknown argument \"-platform\""},
+    };
+    for (const ArgumentCase& c : cases) {
+        WannianliArguments parsed;
+        std::string error;
+        const bool ok = ParseWannianliArguments(c.arguments, parsed, error);
+        SCOPED_TRACE(c.arguments.empty() ? std::string("(none)") : c.arguments.back());
+        EXPECT_EQ(ok, c.ok);
+        if (ok) {
+            EXPECT_EQ(parsed.hasDate, !c.arguments.empty());
+            EXPECT_EQ(parsed.date, c.date);
+        } else {
+            EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos);
+        }
+    }
+}
+
+// A window on settings of its own, in a temporary folder.
+class WannianliWindowTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<QSettings> Settings()
+    {
+        return std::make_unique<QSettings>(folder.filePath(QStringLiteral("wannianli.ini")), QSettings::IniFormat);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(WannianliWindowTest, OpensOnTodayOrTheGivenDateAtAComfortableSize)
+{
+    auto settings = Settings();
+    WannianliWindow today(*settings);
+    EXPECT_EQ(today.calendar->selectedDate(), today.calendar->today());
+    EXPECT_EQ(today.size(), QSize(900, 640));
+    EXPECT_EQ(today.windowTitle(), QStringLiteral("万年历"));
+    EXPECT_EQ(today.calendar->firstDayOfWeek(), Qt::Sunday);
+    EXPECT_FALSE(today.actionMondayFirst->isChecked());
+
+    WannianliWindow given(*settings, QDate(2024, 2, 10));
+    EXPECT_EQ(given.calendar->selectedDate(), QDate(2024, 2, 10));
+}
+
+TEST_F(WannianliWindowTest, KeysAndTheMenuGoBackToToday)
+{
+    auto settings = Settings();
+    WannianliWindow window(*settings, QDate(2024, 2, 10));
+    window.calendar->setToday(QDate(2026, 12, 15));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* grid = QApplication::focusWidget();
+    ASSERT_NE(grid, nullptr);
+    QTest::keyClick(grid, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(window.calendar->selectedDate(), QDate(2026, 12, 15));
+    EXPECT_TRUE(window.dayPanel->lines().contains(QStringLiteral("今天")));
+
+    window.calendar->setSelectedDate(QDate(2024, 2, 10));
+    window.actionToday->trigger();
+    EXPECT_EQ(window.calendar->selectedDate(), QDate(2026, 12, 15));
+}
+
+TEST_F(WannianliWindowTest, RemembersSizePositionAndWeekSettings)
+{
+    QPoint placed;
+    {
+        auto settings = Settings();
+        WannianliWindow window(*settings);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.resize(700, 520);
+        window.move(40, 60);
+        window.actionMondayFirst->trigger();
+        window.actionWeekNumbers->trigger();
+        EXPECT_EQ(window.calendar->firstDayOfWeek(), Qt::Monday);
+        EXPECT_TRUE(window.calendar->weekNumbersShown());
+        placed = window.pos();
+        window.close();
+    }
+    auto settings = Settings();
+    WannianliWindow again(*settings);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    EXPECT_EQ(again.size(), QSize(700, 520));
+    EXPECT_EQ(again.pos(), placed);
+    EXPECT_TRUE(again.actionMondayFirst->isChecked());
+    EXPECT_EQ(again.calendar->firstDayOfWeek(), Qt::Monday);
+    EXPECT_TRUE(again.calendar->weekNumbersShown());
+
+    // Back to Sunday, written at once: a crash later keeps it.
+    again.actionMondayFirst->trigger();
+    EXPECT_EQ(again.calendar->firstDayOfWeek(), Qt::Sunday);
+    EXPECT_FALSE(Settings()->value(QStringLiteral("calendar/mondayFirst")).toBool());
+}
+
+TEST_F(WannianliWindowTest, UnreadableSettingsGiveTheDefaults)
+{
+    {
+        auto settings = Settings();
+        settings->setValue(QStringLiteral("window/geometry"), QByteArray("not a geometry"));
+        settings->setValue(QStringLiteral("calendar/mondayFirst"), QStringLiteral("perhaps"));
+    }
+    auto settings = Settings();
+    WannianliWindow window(*settings);
+    EXPECT_EQ(window.size(), QSize(900, 640));
+    EXPECT_EQ(window.calendar->firstDayOfWeek(), Qt::Sunday);
+}
+
+struct PanelCase {
+    QDate date;
+    QStringList expected;  // lines the panel shows, among others
+};
+
+TEST_F(WannianliWindowTest, PanelFollowsTheSelectedDay)
+{
+    auto settings = Settings();
+    WannianliWindow window(*settings, QDate(2026, 12, 15));
+    window.calendar->setToday(QDate(2026, 12, 15));
+    const PanelCase cases[] = {
+        {QDate(2024, 2, 10), {"10", "2024年2月10日 星期六", "农历甲辰年正月初一", "春节 · 休"}},
+        {QDate(2024, 2, 14), {"情人节"}},
+        {QDate(2025, 7, 25), {"2025年7月25日 星期五", "农历乙巳年闰六月初一", "距立秋还有13天"}},
+        {QDate(1899, 6, 15), {"农历己亥年五月初八", "[清]德宗 爱新觉罗·载湉 光绪二十五年"}},
+        {QDate(-1, 3, 1), {"公元前1年3月1日 星期三", "农历庚申年正月初九"}},  // QDate's 1 BC
+        {QDate(2026, 12, 18), {"2026年12月18日 星期五", "3天后", "距冬至还有4天"}},
+    };
+    for (const PanelCase& c : cases) {
+        window.calendar->setSelectedDate(c.date);
+        const QStringList lines = window.dayPanel->lines();
+        for (const QString& line : c.expected) EXPECT_TRUE(lines.contains(line)) << qPrintable(line) << " in "
+                                                                                  << qPrintable(lines.join('|'));
+    }
+    EXPECT_EQ(window.dayPanel->accessibleDescription(), QStringLiteral("2026年12月18日 星期五 农历冬月初十"));
+    // The festival the schedule names is said once, with it.
+    window.calendar->setSelectedDate(QDate(2024, 2, 10));
+    EXPECT_FALSE(window.dayPanel->lines().contains(QStringLiteral("春节")));
+}
+
+TEST_F(WannianliWindowTest, PanelBesideTheGridWhenWideUnderItWhenTall)
+{
+    auto settings = Settings();
+    WannianliWindow window(*settings);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct {
+        QSize size;
+        bool beside;
+    } shapes[] = {{{900, 640}, true}, {{560, 900}, false}, {{1400, 900}, true}};
+    for (const auto& shape : shapes) {
+        window.resize(shape.size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.panelBesideGrid(), shape.beside) << shape.size.width() << 'x' << shape.size.height();
+        const QRect grid = window.calendar->geometry(), panel = window.dayPanel->geometry();
+        EXPECT_FALSE(grid.intersects(panel));
+        EXPECT_TRUE(shape.beside ? panel.left() >= grid.right() : panel.top() >= grid.bottom());
+    }
+    // On the large window the panel's text has grown with the grid.
+    EXPECT_GT(window.dayPanel->font().pointSizeF(), window.font().pointSizeF() * 1.3);
+    window.resize(900, 640);
+    EXPECT_EQ(window.dayPanel->font().pointSizeF(), window.font().pointSizeF());
+}
+
+TEST_F(WannianliWindowTest, UserHolidaysFileAddsLaterYearsAndAMalformedOneIsRefusedWithItsReason)
+{
+    const auto write = [this](const QString& name, const QByteArray& text) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    auto settings = Settings();
+    const QDate springFestival2031(2031, 1, 23);
+    {
+        WannianliWindow window(*settings, springFestival2031);
+        EXPECT_TRUE(window.loadHolidaysFile(folder.filePath(QStringLiteral("missing.tsv"))));
+        EXPECT_TRUE(window.loadHolidaysFile(
+            write(QStringLiteral("good.tsv"), "date\tkind\tfestival\tnotice_year\n2031-01-23\t休\t春节\t2031\n")));
+        EXPECT_TRUE(window.dayPanel->lines().contains(QStringLiteral("春节 · 休")));
+        EXPECT_EQ(window.statusBar()->currentMessage(), QString());
+    }
+    WannianliWindow window(*settings, QDate(2024, 2, 10));
+    EXPECT_FALSE(window.loadHolidaysFile(write(QStringLiteral("bad.tsv"), "2031-01-23\t休\t春节\t2031\n2031-02-30\t休\t春节\t2031\n")));
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("line 2"))) << qPrintable(window.statusBar()->currentMessage());
+    EXPECT_TRUE(window.dayPanel->lines().contains(QStringLiteral("春节 · 休")));  // the built-in 2024 notice
+    EXPECT_FALSE(window.holidaySchedule().HasNotice(2031));
+}
+
+// The program as a process, on settings of its own.
+struct RunResult {
+    int exitCode = -1;
+    QString standardError;
+};
+
+RunResult RunWannianli(const QStringList& arguments, const QString& configFolder)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CHN_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), configFolder);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(WANNIANLI_EXE), arguments);
+    if (!program.waitForFinished(20000) || program.exitStatus() != QProcess::NormalExit) return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+}
+
+TEST_F(WannianliWindowTest, ProgramOpensOnAGoodDateAndRefusesABadOneInOneLine)
+{
+    EXPECT_EQ(RunWannianli({QStringLiteral("--date"), QStringLiteral("2024-02-10")}, folder.path()).exitCode, 0);
+    for (const QStringList& bad : {QStringList{QStringLiteral("--date"), QStringLiteral("2024-02-30")},
+                                   QStringList{QStringLiteral("--date=3000-01-01")},
+                                   QStringList{QStringLiteral("--date")}, QStringList{QStringLiteral("--verbose")}}) {
+        const RunResult result = RunWannianli(bad, folder.path());
+        EXPECT_EQ(result.exitCode, 2) << qPrintable(bad.join(' '));
+        EXPECT_TRUE(result.standardError.startsWith(QStringLiteral("wannianli: "))) << qPrintable(result.standardError);
+        EXPECT_EQ(result.standardError.count('\n'), 1) << qPrintable(result.standardError);
+    }
+}
+
+}  // namespace
