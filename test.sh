@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a normal build, then a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer (clang, with the fuzz targets).
+# Builds everything and runs every test: a normal build, its Debian package installed
+# and tried, the Windows build under Wine, then a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang, with the fuzz targets).
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
@@ -10,6 +11,10 @@ echo "== build"
 configure_and_build "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests"
 (cd "$ROOT/build-test" && ctest --output-on-failure -j "$JOBS")
+
+# The .deb from the same build tree, installed and tried; then the Windows build.
+bash "$ROOT/scripts/package.sh" "$ROOT/build-test"
+bash "$ROOT/scripts/windows.sh" "$ROOT/build-test"
 
 echo "== sanitizer build"
 configure_and_build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \

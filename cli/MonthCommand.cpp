@@ -16,7 +16,7 @@
 #include "cli/GlobalOptions.h"
 #include "cli/HolidaysOption.h"
 #include "cli/Subcommand.h"
-#include "cli/Terminal.h"
+#include "platform/OperatingSystem.h"
 #include "platform/Color.h"
 
 namespace chncal {

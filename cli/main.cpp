@@ -11,6 +11,7 @@
 
 #include "cli/GlobalOptions.h"
 #include "cli/Subcommand.h"
+#include "platform/OperatingSystem.h"
 
 namespace chncal {
 
@@ -58,8 +59,10 @@ int PrintHelp() {
 
 int main(int argc, char** argv) {
     using namespace chncal;
-    const std::vector<std::string_view> allWords(argv + (argc > 0 ? 1 : argc), argv + argc);
-    Arguments words(allWords);
+    UseUtf8StandardStreams();
+    const std::vector<std::string> utf8Arguments = Utf8Arguments(argc, argv);
+    const std::vector<std::string_view> arguments(utf8Arguments.begin(), utf8Arguments.end());
+    Arguments words(arguments);
     GlobalOptions options;
     std::string error;
     if (!TakeGlobalOptions(words, options, error)) return ReportBadInput("", error);

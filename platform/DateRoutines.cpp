@@ -1,5 +1,7 @@
 #include "platform/DateRoutines.h"
 
+#include "platform/OperatingSystem.h"
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -89,12 +91,7 @@ TDateTime Now() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
+    const std::tm local = LocalTime(seconds);
     const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
     const double secondsOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + millis / 1000.0;
     return static_cast<TDateTime>(SerialDayFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)) +

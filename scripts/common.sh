@@ -13,6 +13,8 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick
   clang libclang-rt-14-dev
   libical-dev
+  qt6-tools-dev appstream desktop-file-utils groff-base dpkg-dev file
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 as_root() {

@@ -18,8 +18,8 @@ constexpr double kMinimumHeader = 20;
 constexpr double kWeekColumnShare = 0.55;   // of a day cell's width
 constexpr double kMaximumWeekColumn = 40;
 constexpr double kDayNumberShare = 0.40;    // of a cell's height: the day number's pixel size
-constexpr double kLowerLineShare = 0.20;
-constexpr double kMinimumLowerLine = 9;     // pixels at 1x; below that nothing is readable
+constexpr double kLowerLineShare = 0.22;
+constexpr double kMinimumLowerLine = 11;    // pixels at 1x; smaller Chinese is hard to read
 
 QFont SizedFont(const QFont& base, double pixelSize, int weight = QFont::Normal) {
     QFont font(base);
@@ -50,13 +50,14 @@ CellFonts FontsFor(const QFont& base, double cellWidth, double cellHeight) {
     fonts.dayNumber = SizedFont(base, std::min(cellHeight * kDayNumberShare, cellWidth * 0.42), QFont::DemiBold);
     fonts.lowerLine = SizedFont(base, std::max(kMinimumLowerLine, std::min(cellHeight * kLowerLineShare, cellWidth * 0.22)));
     fonts.badgeSize = std::clamp(std::min(cellHeight, cellWidth) * 0.30, 12.0, 26.0);
-    fonts.badge = SizedFont(base, fonts.badgeSize * 0.72, QFont::Bold);
+    // The badge's 休 and 班 in the lower line's font: one face size fewer to load.
+    fonts.badge = fonts.lowerLine;
     return fonts;
 }
 
 void PaintHeader(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
                  const GridColors& colors, const QFont& base, MonthGridTextCache& texts) {
-    const QFont font = SizedFont(base, std::clamp(layout.header.height() * 0.5, 10.0, 20.0));
+    const QFont font = SizedFont(base, std::clamp(layout.header.height() * 0.5, 11.0, 20.0));
     painter.setFont(font);
     const bool longForm = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8("星期日")) + 8 <= layout.cellWidth;
     for (int column = 0; column < month_model::kColumns; ++column) {

@@ -23,6 +23,7 @@
 #include "calendar/qt/ChineseCalendarNavigation.h"
 #include "calendar/qt/ChineseCalendarWidget.h"
 #include "calendar/qt/ChineseMonthGrid.h"
+#include "platform/qt/DarkPalette.h"
 
 namespace {
 
@@ -255,17 +256,6 @@ TEST_F(ChineseCalendarWidgetTest, DrawnAtTheDevicePixelRatioNotScaledUp) {
     EXPECT_EQ(ShareOfMixedBlocks(scaledUp, gridArea), 0.0);
 }
 
-QPalette DarkPalette() {
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x30));
-    palette.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
-    palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    palette.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
-    palette.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
-    palette.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
-    palette.setColor(QPalette::Highlight, QColor(0x3d, 0x8e, 0xc9));
-    return palette;
-}
 
 TEST(ChineseCalendarColors, BodyTextReachesFourAndAHalfToOneInLightAndDarkPalettes) {
     using namespace calendar_colors;

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -16,6 +18,15 @@ std::string ReadWhole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+#if defined(_WIN32)
+std::wstring Wide(const std::string& utf8) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    return wide;
+}
+#endif
 
 int ExitCodeOf(int status) {
 #if defined(_WIN32)
@@ -40,7 +51,14 @@ ChncalRun RunChncal(const std::string& arguments) {
     const std::string command = std::string("\"") + CHNCAL_EXE + "\" " + arguments + " >\"" + outPath.string() +
                                 "\" 2>\"" + errPath.string() + "\"";
     ChncalRun run;
+#if defined(_WIN32)
+    // cmd.exe drops the first and the last quote of its command line: one more pair
+    // keeps the program's and the files' quotes. The wide call keeps UTF-8 arguments
+    // (闰) intact whatever the ANSI code page.
+    run.exitCode = ExitCodeOf(_wsystem(Wide("\"" + command + "\"").c_str()));
+#else
     run.exitCode = ExitCodeOf(std::system(command.c_str()));
+#endif
     run.out = ReadWhole(outPath);
     run.err = ReadWhole(errPath);
     std::filesystem::remove(outPath);

@@ -1,5 +1,8 @@
-// make_banner <folder>: draws the banner (Banner.bmp) and the icon (Project1.ico) of
-// 公司起名 into <folder>, normally app/.
+// make_banner <folder>: draws into <folder>, normally app/, the banner (Banner.bmp) and
+// the icon (Project1.ico) of 公司起名, the Windows icon of 万年历 (Wannianli.ico), and
+// the desktop icons of both in icons/hicolor/<size>x<size>/apps/ (PNG, the sizes
+// desktops ask for).
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -47,8 +50,8 @@ QImage DrawBanner()
     return image;
 }
 
-// A red 名 on a dark tile with rounded corners; the corners are transparent.
-QImage DrawIcon(int size)
+// A red glyph on a dark tile with rounded corners; the corners are transparent.
+QImage DrawTile(int size, const QString& glyph)
 {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -59,8 +62,15 @@ QImage DrawIcon(int size)
     painter.fillPath(tile, Dark);
     painter.setFont(LetteringFont(size * 7 / 8));
     painter.setPen(Red);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("名"));
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
     painter.end();
+    return image;
+}
+
+// A Windows program icon image: the tile with hard edges.
+QImage DrawIcon(int size, const QString& glyph)
+{
+    QImage image = DrawTile(size, glyph);
     // 8-bit icons have no partial transparency: a pixel is either tile or hole.
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -81,6 +91,34 @@ bool Write(const QString& path, const QByteArray& bytes)
     return true;
 }
 
+// A program's .ico: 16 x 16 and 32 x 32, 8 bits per pixel.
+QByteArray ProgramIcon(const QString& glyph) { return Icon8({DrawIcon(16, glyph), DrawIcon(32, glyph)}); }
+
+QByteArray Png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The desktop icons, named as the desktop entries ask for them: 名 for 公司起名, 历 for 万年历.
+bool WriteDesktopIcons(const QDir& folder)
+{
+    const struct { const char* name; const char* glyph; } icons[] = {
+        {"com.example.qiming", "名"}, {"com.example.wannianli", "历"}};
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        if (!folder.mkpath(dir)) return false;
+        for (const auto& icon : icons) {
+            const QString path = folder.filePath(dir + "/" + QString::fromUtf8(icon.name) + ".png");
+            if (!Write(path, Png(DrawTile(size, QString::fromUtf8(icon.glyph))))) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +132,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const bool ok = Write(folder.filePath(QStringLiteral("Banner.bmp")), Bitmap24(DrawBanner())) &&
-                    Write(folder.filePath(QStringLiteral("Project1.ico")), Icon8({DrawIcon(16), DrawIcon(32)}));
+                    Write(folder.filePath(QStringLiteral("Project1.ico")), ProgramIcon(QStringLiteral("名"))) &&
+                    Write(folder.filePath(QStringLiteral("Wannianli.ico")), ProgramIcon(QStringLiteral("历"))) &&
+                    WriteDesktopIcons(folder);
     return ok ? 0 : 1;
 }

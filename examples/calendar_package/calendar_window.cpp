@@ -1,0 +1,15 @@
+// A window with ChineseCalendarWidget; the title follows the selected date.
+#include <QApplication>
+
+#include "calendar/qt/ChineseCalendarWidget.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ChineseCalendarWidget calendar;
+    QObject::connect(&calendar, &ChineseCalendarWidget::selectedDateChanged, &calendar,
+                     [&calendar](QDate date) { calendar.setWindowTitle(date.toString(Qt::ISODate)); });
+    calendar.setSelectedDate(QDate::currentDate());
+    calendar.show();
+    return app.exec();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// A dark palette of the kind desktops use (near-black windows, light text, a blue
+// accent), for pictures and tests of how the widgets follow a dark scheme.
+#include <QPalette>
+
+QPalette DarkPalette();

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The pure core and chncal for 64-bit Windows: cross-built with MinGW-w64 into
+# build-mingw (chncal.exe and the test programs of lunar/, platform/, calendar/ and
+# cli/), then the tests run under Wine. The same tests must run as in the Linux build
+# given (default build-test): the lists of test names are compared, so a test that
+# exists on one system only is an error too.
+#   scripts/windows.sh [Linux build dir]
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+LINUX_BUILD="${1:-$ROOT/build-test}"
+BUILD="$ROOT/build-mingw"
+SUITES=(tests_lunar tests_platform tests_calendar tests_cli)
+
+# A Wine prefix of its own, made quietly, without the Mono and Gecko installers.
+export WINEPREFIX="$BUILD/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+echo "== windows: cross-build (MinGW-w64)"
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+  -DWITH_QT=OFF -DWITH_TOOLS=OFF -DWITH_BENCH=OFF >/dev/null
+cmake --build "$BUILD" -j "$JOBS" --target chncal "${SUITES[@]}"
+file "$BUILD/cli/chncal.exe"
+
+echo "== windows: tests under Wine"
+# Wine's own background processes start here, not inside a test: started by a test
+# they would hold ctest's output pipe open and ctest would wait for them forever.
+# One server for all the test processes (exit status 2: one is running already).
+wineserver -p 60 </dev/null >/dev/null 2>&1 || true
+wineboot --init </dev/null >/dev/null 2>&1
+(cd "$BUILD" && ctest --output-on-failure -j "$JOBS")
+
+echo "== windows: the same tests as on Linux"
+# "Suite." then "  Test" lines -> sorted "Suite.Test" (link order differs).
+full_names() { tr -d '\r' | awk '/^Running main/ {next} /^ / {print suite $1; next} {suite = $1}' | sort; }
+# Debian has no libical for MinGW: chncal.exe has no ics, and its tests are left out.
+WINDOWS_LACKS='^ChncalIcs\.'
+for suite in "${SUITES[@]}"; do
+  diff <("$LINUX_BUILD/tests/$suite" --gtest_list_tests | full_names | grep -Ev "$WINDOWS_LACKS") \
+       <(wine "$BUILD/tests/$suite.exe" --gtest_list_tests | full_names) \
+    || { echo "$suite: the Windows build has other tests than the Linux build"; exit 1; }
+done
+echo "== windows: chncal.exe output equals the Linux chncal's"
+for args in "facts 2024-02-10" "month 2024-02" "days -0849-01-01 -0849-03-01"; do
+  cmp <("$LINUX_BUILD/cli/chncal" $args) <(wine "$BUILD/cli/chncal.exe" $args) \
+    || { echo "chncal $args: Windows output differs"; exit 1; }
+done
+# Bad input: the same one line on stderr and exit status 2; the Chinese argument must
+# arrive as UTF-8 whatever Windows' ANSI code page.
+set +e
+linux_err="$("$LINUX_BUILD/cli/chncal" facts 正月初一 2>&1)"; linux_rc=$?
+windows_err="$(wine "$BUILD/cli/chncal.exe" facts 正月初一 2>&1)"; windows_rc=$?
+set -e
+[ "$linux_err" = "$windows_err" ] && [ "$linux_rc" = "$windows_rc" ] \
+  || { echo "chncal bad input: Windows says \"$windows_err\" ($windows_rc)"; exit 1; }
+wineserver -k </dev/null >/dev/null 2>&1 || true
+echo "windows: ok"
