@@ -14,6 +14,7 @@ namespace {
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kMondayFirstKey = QStringLiteral("calendar/mondayFirst");
 const QString kWeekNumbersKey = QStringLiteral("calendar/weekNumbers");
+const QString kJulianKey = QStringLiteral("calendar/julianBeforeReform");
 
 // The panel reads well at about a quarter of a wide window, and no wider.
 constexpr int kPanelBesideWidth_px = 280;
@@ -95,6 +96,13 @@ void WannianliWindow::setWeekNumbersShown(bool shown)
     settings_.setValue(kWeekNumbersKey, shown);
 }
 
+void WannianliWindow::setJulianBeforeReform(bool on)
+{
+    calendar->setJulianBeforeReform(on);
+    dayPanel->setJulianBeforeReform(on);
+    settings_.setValue(kJulianKey, on);
+}
+
 void WannianliWindow::closeEvent(QCloseEvent* event)
 {
     settings_.setValue(kGeometryKey, saveGeometry());
@@ -115,6 +123,11 @@ void WannianliWindow::restoreSettings()
     const bool weekNumbers = IsTrue(settings_.value(kWeekNumbersKey));
     actionMondayFirst->setChecked(mondayFirst);
     actionWeekNumbers->setChecked(weekNumbers);
+    // On unless the user turned it off: history books write these dates in the Julian calendar.
+    const bool julian = !settings_.contains(kJulianKey) || IsTrue(settings_.value(kJulianKey));
+    actionJulianBeforeReform->setChecked(julian);
+    calendar->setJulianBeforeReform(julian);
+    dayPanel->setJulianBeforeReform(julian);
     calendar->setFirstDayOfWeek(mondayFirst ? Qt::Monday : Qt::Sunday);
     calendar->setWeekNumbersShown(weekNumbers);
     if (!restoreGeometry(settings_.value(kGeometryKey).toByteArray())) resize(900, 640);

@@ -33,6 +33,7 @@ public:
 public slots:
     void setMondayFirst(bool mondayFirst);
     void setWeekNumbersShown(bool shown);
+    void setJulianBeforeReform(bool on);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "lunar/CalendarRange.h"
+#include "lunar/CivilDay.h"
 #include "lunar/LunarDate.h"
 #include "platform/DateRoutines.h"
 
@@ -165,15 +167,23 @@ Answer Refused(std::string message, bool lunar = false) {
     return answer;
 }
 
-Answer GregorianAnswer(const Parsed& parsed) {
-    if (parsed.year < lunar::kFirstYear || parsed.year > lunar::kLastYear) return Refused(kOutOfRange);
+// A date written in `calendar`, answered as the proleptic Gregorian date of its day.
+Answer GregorianAnswer(const Parsed& parsed, lunar::civil::Calendar calendar) {
+    using namespace lunar::civil;
+    if (parsed.year < lunar::kFirstYear - 1 || parsed.year > lunar::kLastYear) return Refused(kOutOfRange);
     if (parsed.month < 1 || parsed.month > 12) return Refused("没有" + std::to_string(parsed.month) + "月：月份为1至12");
-    if (!IsValidDate(parsed.year, parsed.month, parsed.day))
+    const Date written{parsed.year, parsed.month, parsed.day};
+    if (calendar == Calendar::Historical && IsReformGap(written))
+        return Refused("1582年10月5日至14日不存在：改用格里历时，10月4日的次日即10月15日");
+    if (!IsDate(calendar, written))
         return Refused(YearText(parsed.year) + std::to_string(parsed.month) + "月没有" + std::to_string(parsed.day) +
                        "日");
+    const std::int64_t day = DaysFromDate(calendar, written);
+    if (day < DaysFromCivil(lunar::kFirstYear, 1, 1) || day > DaysFromCivil(lunar::kLastYear, 12, 31))
+        return Refused(kOutOfRange);
     Answer answer;
     answer.ok = true;
-    answer.date = {parsed.year, parsed.month, parsed.day};
+    answer.date = CivilFromDays(day);
     return answer;
 }
 
@@ -207,7 +217,7 @@ Answer LunarAnswer(const Parsed& parsed) {
 
 }  // namespace
 
-Answer ReadDateQuery(std::string_view text) {
+Answer ReadDateQuery(std::string_view text, lunar::civil::Calendar calendar) {
     if (text.size() > kMaxQueryBytes) return Refused("输入太长：请输入如 2027-02-06 或 农历2027年正月初一");
     auto codePoints = CodePoints(text);
     if (!codePoints) return Refused(kUnreadable);
@@ -215,7 +225,7 @@ Answer ReadDateQuery(std::string_view text) {
     if (reader.AtEnd()) return Refused("请输入日期，如 2027-02-06 或 农历2027年正月初一");
     const auto parsed = Parse(reader);
     if (!parsed) return Refused(kUnreadable);
-    return parsed->lunar ? LunarAnswer(*parsed) : GregorianAnswer(*parsed);
+    return parsed->lunar ? LunarAnswer(*parsed) : GregorianAnswer(*parsed, calendar);
 }
 
 }  // namespace date_query

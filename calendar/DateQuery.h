@@ -21,6 +21,9 @@ struct Answer {
 // Texts longer than this are refused before they are read.
 constexpr std::size_t kMaxQueryBytes = 200;
 
-Answer ReadDateQuery(std::string_view text);
+// `calendar` is how a Gregorian-form text is read: in the historical reckoning a date
+// before 1582-10-15 is a Julian date, and 1582-10-05..14 do not exist. The answer is
+// the proleptic Gregorian date of the day either way.
+Answer ReadDateQuery(std::string_view text, lunar::civil::Calendar calendar = lunar::civil::Calendar::Gregorian);
 
 }  // namespace date_query

@@ -22,6 +22,13 @@ using lunar::kFirstYearWithoutEra;
 
 std::int64_t DayNumber(const CivilDate& date) { return lunar::civil::DaysFromCivil(date.year, date.month, date.day); }
 
+constexpr int kReformYear = 1582;
+
+// A proleptic Gregorian date as `calendar` writes it.
+CivilDate Written(lunar::civil::Calendar calendar, const CivilDate& date) {
+    return lunar::civil::DateFromDays(calendar, DayNumber(date));
+}
+
 std::string MonthDayText(const CivilDate& date) {
     return std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
 }
@@ -61,7 +68,7 @@ void FindNeighbourTerms(const CivilDate& date, TermDate& previous, TermDate& nex
     }
 }
 
-void SetTermLines(DayDetails& details) {
+void SetTermLines(DayDetails& details, lunar::civil::Calendar calendar) {
     FindNeighbourTerms(details.date, details.previousTerm, details.nextTerm);
     if (!details.solarTerm.empty()) {
         details.termLine = details.solarTerm;
@@ -69,10 +76,10 @@ void SetTermLines(DayDetails& details) {
     }
     std::string line;
     if (!details.previousTerm.name.empty()) {
-        line = details.previousTerm.name + " " + MonthDayText(details.previousTerm.date);
+        line = details.previousTerm.name + " " + MonthDayText(Written(calendar, details.previousTerm.date));
     }
     if (!details.nextTerm.name.empty()) {
-        line += (line.empty() ? "" : " · ") + details.nextTerm.name + " " + MonthDayText(details.nextTerm.date);
+        line += (line.empty() ? "" : " · ") + details.nextTerm.name + " " + MonthDayText(Written(calendar, details.nextTerm.date));
         const std::int64_t days = DayNumber(details.nextTerm.date) - DayNumber(details.date);
         details.termCountdown = "距" + details.nextTerm.name + "还有" + std::to_string(days) + "天";
     }
@@ -90,7 +97,7 @@ std::string CollapseBlanks(const std::string& text) {
     return collapsed;
 }
 
-void SetLunarFacts(DayDetails& details, const lunar::LunarDate& lunarDate) {
+void SetLunarFacts(DayDetails& details, const lunar::LunarDate& lunarDate, lunar::civil::Calendar calendar) {
     TChnCal cal;
     cal.SetDate(EncodeDate(details.date.year, details.date.month, details.date.day));
     details.lunarDate = LunarDateText(lunarDate);
@@ -102,7 +109,7 @@ void SetLunarFacts(DayDetails& details, const lunar::LunarDate& lunarDate) {
     for (const std::string* festival : {&cal.FLunarHoliday, &cal.FHoliday}) {
         if (!festival->empty()) details.festivals.push_back(*festival);
     }
-    SetTermLines(details);
+    SetTermLines(details, calendar);
 }
 
 // Only what the notices decide: a year they do not cover has no 休 or 班.
@@ -115,18 +122,26 @@ void SetSchedule(DayDetails& details, const holidays::HolidaySchedule& schedule)
 
 }  // namespace
 
-DayDetails BuildDayDetails(const CivilDate& date, const CivilDate& today, const holidays::HolidaySchedule* schedule) {
+DayDetails BuildDayDetails(const CivilDate& date, const CivilDate& today, const holidays::HolidaySchedule* schedule,
+                           lunar::civil::Calendar calendar) {
     DayDetails details;
     details.date = date;
+    details.writtenDate = date;
     if (!IsValidDate(date.year, date.month, date.day)) {
         return details;
     }
+    details.writtenDate = Written(calendar, date);
     details.weekday = kWeekdays[lunar::civil::WeekdayOfDayNumber(DayNumber(date))];
-    details.dateLine = YearText(date.year) + MonthDayText(date) + " " + details.weekday;
+    details.dateLine = YearText(details.writtenDate.year) + MonthDayText(details.writtenDate) + " " + details.weekday;
+    // Named where it is in question: up to the end of the reform year.
+    if (calendar != lunar::civil::Calendar::Gregorian && details.writtenDate.year <= kReformYear) {
+        details.calendarName = lunar::civil::WritesJulian(calendar, DayNumber(date)) ? "儒略历" : "格里历";
+        details.dateLine += " · " + details.calendarName;
+    }
     lunar::LunarDate lunarDate;
     details.covered = lunar::GregorianToLunar(date.year, date.month, date.day, lunarDate);
     if (details.covered) {
-        SetLunarFacts(details, lunarDate);
+        SetLunarFacts(details, lunarDate, calendar);
     }
     if (date.year < kFirstYearWithoutEra) {  // GetEraText's table is built on its first call
         details.eraLine = CollapseBlanks(EraInChineseNumerals(GetEraText(date.year)));

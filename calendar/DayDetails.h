@@ -23,7 +23,9 @@ struct TermDate {
 };
 
 struct DayDetails {
-    CivilDate date;
+    CivilDate date;                    // proleptic Gregorian, as asked for
+    CivilDate writtenDate;             // the same day as the lines write it (Julian before the reform, if asked)
+    std::string calendarName;          // 儒略历 or 格里历 where the date line names it, else empty
     bool covered = false;              // the calendar has the lunar facts of this date
     std::string dateLine;              // 2026年12月15日 星期二
     std::string weekday;               // 星期二
@@ -44,9 +46,13 @@ struct DayDetails {
     std::string relativeDay;           // 今天, 明天, 昨天, 3天后, 12天前
 };
 
-// The details of `date` seen on `today`; with a schedule, the day's 休 or 班.
+// The details of `date` (proleptic Gregorian) seen on `today`; with a schedule, the
+// day's 休 or 班. `calendar` is how the dates in the lines are written: in the
+// historical reckoning a date before 1582-10-15 is written as a Julian date, and up
+// to the end of 1582 the date line names the calendar it is written in (儒略历 or 格里历).
 DayDetails BuildDayDetails(const CivilDate& date, const CivilDate& today,
-                           const holidays::HolidaySchedule* schedule = nullptr);
+                           const holidays::HolidaySchedule* schedule = nullptr,
+                           lunar::civil::Calendar calendar = lunar::civil::Calendar::Gregorian);
 
 // Three or four lines joined by '\n': date, weekday and relative day; the lunar date
 // and animal; the stems-branches; festivals, term and schedule when there are any.

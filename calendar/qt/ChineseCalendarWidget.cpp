@@ -24,10 +24,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QDate Clamped(QDate date, QDate minimum, QDate maximum) { return std::clamp(date, minimum, maximum); }
 
-// The same day of another month, or the month's last day when it is shorter.
-QDate SameDayOfMonth(QDate date, int monthsLater) {
-    return date.addMonths(monthsLater);
-}
+using lunar::civil::Calendar;
 
 }  // namespace
 
@@ -40,8 +37,12 @@ struct ChineseCalendarWidget::Private {
     QDate today;  // invalid: the system's date
     Qt::DayOfWeek firstDayOfWeek = Qt::Sunday;
     const holidays::HolidaySchedule* schedule = nullptr;
+    bool julianBeforeReform = true;
 
     QDate Today() const { return today.isValid() ? today : QDate::currentDate(); }
+    Calendar Shown() const { return julianBeforeReform ? Calendar::Historical : Calendar::Gregorian; }
+    // A day as the grid writes it.
+    month_model::CivilDate Written(QDate date) const { return lunar::civil::DateFromDays(Shown(), DayNumber(date)); }
 };
 
 ChineseCalendarWidget::ChineseCalendarWidget(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
@@ -50,7 +51,8 @@ ChineseCalendarWidget::ChineseCalendarWidget(QWidget* parent) : QWidget(parent),
     d->grid = new ChineseMonthGrid(this);
     d->navigation = new ChineseCalendarNavigation(this);
     d->grid->setToolTipProvider([this](const month_model::MonthCell& cell) {
-        return Q(day_details::TooltipText(day_details::BuildDayDetails(cell.date, ToCivil(d->Today()), d->schedule)));
+        const month_model::CivilDate date = lunar::civil::CivilFromDays(cell.dayNumber);
+        return Q(day_details::TooltipText(day_details::BuildDayDetails(date, ToCivil(d->Today()), d->schedule, d->Shown())));
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -61,17 +63,16 @@ ChineseCalendarWidget::ChineseCalendarWidget(QWidget* parent) : QWidget(parent),
     d->navigation->setYearRange(AstronomicalYear(d->minimum.year()), AstronomicalYear(d->maximum.year()));
 
     connect(d->grid, &ChineseMonthGrid::dayClicked, this,
-            [this](const month_model::CivilDate& date) { setSelectedDate(ToQDate(date)); });
-    connect(d->grid, &ChineseMonthGrid::dayActivated, this, [this](const month_model::CivilDate& date) {
-        setSelectedDate(ToQDate(date));
+            [this](qint64 dayNumber) { setSelectedDate(FromDayNumber(dayNumber)); });
+    connect(d->grid, &ChineseMonthGrid::dayActivated, this, [this](qint64 dayNumber) {
+        setSelectedDate(FromDayNumber(dayNumber));
         emit activated(d->selected);
     });
     connect(d->grid, &ChineseMonthGrid::activateRequested, this, [this] { emit activated(d->selected); });
     connect(d->grid, &ChineseMonthGrid::stepRequested, this, [this](CalendarStep step) { takeStep(step); });
     connect(d->navigation, &ChineseCalendarNavigation::pageRequested, this,
             [this](int year, int month) { setCurrentPage(QtYear(year), month); });
-    connect(d->navigation, &ChineseCalendarNavigation::monthStepRequested, this,
-            [this](int months) { setSelectedDate(SameDayOfMonth(d->selected, months)); });
+    connect(d->navigation, &ChineseCalendarNavigation::monthStepRequested, this, &ChineseCalendarWidget::stepMonths);
     connect(d->navigation, &ChineseCalendarNavigation::todayRequested, this, &ChineseCalendarWidget::showToday);
     connect(d->navigation, &ChineseCalendarNavigation::jumpRequested, this, &ChineseCalendarWidget::jumpTo);
 
@@ -108,8 +109,18 @@ void ChineseCalendarWidget::setDateRange(QDate minimum, QDate maximum) {
     else refresh();
 }
 
-int ChineseCalendarWidget::yearShown() const { return d->selected.year(); }
-int ChineseCalendarWidget::monthShown() const { return d->selected.month(); }
+int ChineseCalendarWidget::yearShown() const { return QtYear(d->Written(d->selected).year); }
+int ChineseCalendarWidget::monthShown() const { return d->Written(d->selected).month; }
+
+bool ChineseCalendarWidget::julianBeforeReform() const { return d->julianBeforeReform; }
+void ChineseCalendarWidget::setJulianBeforeReform(bool on) {
+    if (on == d->julianBeforeReform) return;
+    const month_model::CivilDate before = d->Written(d->selected);
+    d->julianBeforeReform = on;
+    refresh();
+    const month_model::CivilDate after = d->Written(d->selected);
+    if (before.year != after.year || before.month != after.month) emit currentPageChanged(yearShown(), monthShown());
+}
 
 Qt::DayOfWeek ChineseCalendarWidget::firstDayOfWeek() const { return d->firstDayOfWeek; }
 void ChineseCalendarWidget::setFirstDayOfWeek(Qt::DayOfWeek day) {
@@ -150,25 +161,41 @@ void ChineseCalendarWidget::setSelectedDate(QDate date) {
     if (!date.isValid()) return;
     date = Clamped(date, d->minimum, d->maximum);
     if (date == d->selected) return;
-    const bool pageChanges = date.year() != d->selected.year() || date.month() != d->selected.month();
+    const month_model::CivilDate from = d->Written(d->selected), to = d->Written(date);
     d->selected = date;
     refresh();
     emit selectedDateChanged(date);
-    if (pageChanges) emit currentPageChanged(date.year(), date.month());
+    if (from.year != to.year || from.month != to.month) emit currentPageChanged(QtYear(to.year), to.month);
 }
 
-// The selection follows the page: the same day in the month asked for, or its last.
+// Selects day `day` of a month as shown (astronomical year), or the month's last day
+// when it is shorter; a day of the 1582 gap gives the 15th.
+void ChineseCalendarWidget::selectWritten(int year, int month, int day) {
+    if (month < 1 || month > 12) return;
+    const Calendar shown = d->Shown();
+    month_model::CivilDate written{year, month, std::clamp(day, 1, lunar::civil::LastDayOfMonth(shown, year, month))};
+    if (shown == Calendar::Historical && lunar::civil::IsReformGap(written)) written = lunar::civil::kFirstGregorianDate;
+    setSelectedDate(FromDayNumber(lunar::civil::DaysFromDate(shown, written)));
+}
+
+// The same day `months` months on, counted in the months as shown.
+void ChineseCalendarWidget::stepMonths(int months) {
+    const month_model::CivilDate written = d->Written(d->selected);
+    const long long index = static_cast<long long>(written.year) * 12 + (written.month - 1) + months;
+    const long long year = index >= 0 ? index / 12 : -((-index + 11) / 12);
+    selectWritten(static_cast<int>(year), static_cast<int>(index - year * 12) + 1, written.day);
+}
+
 void ChineseCalendarWidget::setCurrentPage(int year, int month) {
-    const QDate first(year, month, 1);
-    if (!first.isValid()) return;
-    setSelectedDate(QDate(year, month, std::min(d->selected.day(), first.daysInMonth())));
+    if (year == 0) return;
+    selectWritten(AstronomicalYear(year), month, d->Written(d->selected).day);
 }
 
 void ChineseCalendarWidget::showToday() { setSelectedDate(d->Today()); }
-void ChineseCalendarWidget::showNextMonth() { setSelectedDate(SameDayOfMonth(d->selected, 1)); }
-void ChineseCalendarWidget::showPreviousMonth() { setSelectedDate(SameDayOfMonth(d->selected, -1)); }
-void ChineseCalendarWidget::showNextYear() { setSelectedDate(SameDayOfMonth(d->selected, 12)); }
-void ChineseCalendarWidget::showPreviousYear() { setSelectedDate(SameDayOfMonth(d->selected, -12)); }
+void ChineseCalendarWidget::showNextMonth() { stepMonths(1); }
+void ChineseCalendarWidget::showPreviousMonth() { stepMonths(-1); }
+void ChineseCalendarWidget::showNextYear() { stepMonths(12); }
+void ChineseCalendarWidget::showPreviousYear() { stepMonths(-12); }
 
 void ChineseCalendarWidget::takeStep(CalendarStep step) {
     const QDate date = d->selected;
@@ -181,8 +208,8 @@ void ChineseCalendarWidget::takeStep(CalendarStep step) {
     case CalendarStep::NextMonth: showNextMonth(); break;
     case CalendarStep::PreviousYear: showPreviousYear(); break;
     case CalendarStep::NextYear: showNextYear(); break;
-    case CalendarStep::MonthStart: setSelectedDate(QDate(date.year(), date.month(), 1)); break;
-    case CalendarStep::MonthEnd: setSelectedDate(QDate(date.year(), date.month(), date.daysInMonth())); break;
+    case CalendarStep::MonthStart: selectWritten(d->Written(date).year, d->Written(date).month, 1); break;
+    case CalendarStep::MonthEnd: selectWritten(d->Written(date).year, d->Written(date).month, 31); break;
     case CalendarStep::Today: showToday(); break;
     }
 }
@@ -190,7 +217,7 @@ void ChineseCalendarWidget::takeStep(CalendarStep step) {
 // A date the field cannot read, or one outside the range, is named at the field and
 // nothing moves; the text stays for the user to mend.
 void ChineseCalendarWidget::jumpTo(const QString& text) {
-    const date_query::Answer answer = date_query::ReadDateQuery(text.toStdString());
+    const date_query::Answer answer = date_query::ReadDateQuery(text.toStdString(), d->Shown());
     if (!answer.ok) {
         d->navigation->showJumpMessage(QString::fromStdString(answer.message));
         return;
@@ -217,16 +244,18 @@ bool ChineseCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void ChineseCalendarWidget::refresh() {
     month_model::MonthRequest request;
-    const month_model::CivilDate selected = ToCivil(d->selected);
+    const month_model::CivilDate selected = d->Written(d->selected);
+    request.calendar = d->Shown();
     request.year = selected.year;
     request.month = selected.month;
     request.selectedDay = selected.day;
     request.weekStart = d->firstDayOfWeek == Qt::Monday ? month_model::WeekStart::Monday : month_model::WeekStart::Sunday;
-    request.today = ToCivil(d->Today());
+    request.today = d->Written(d->Today());
     request.schedule = d->schedule;
     month_model::Month month = month_model::BuildMonth(request);
     const QString spoken =
-        Q(day_details::AccessibleDescription(day_details::BuildDayDetails(selected, request.today, d->schedule)));
+        Q(day_details::AccessibleDescription(day_details::BuildDayDetails(ToCivil(d->selected), ToCivil(d->Today()),
+                                                                          d->schedule, d->Shown())));
     d->grid->setMonth(std::move(month));
     d->navigation->showPage(selected.year, selected.month);
     d->grid->setAccessibleName(spoken);

@@ -23,6 +23,7 @@ class ChineseCalendarWidget : public QWidget {
     Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek)
     Q_PROPERTY(bool weekNumbersShown READ weekNumbersShown WRITE setWeekNumbersShown)
     Q_PROPERTY(bool navigationBarVisible READ isNavigationBarVisible WRITE setNavigationBarVisible)
+    Q_PROPERTY(bool julianBeforeReform READ julianBeforeReform WRITE setJulianBeforeReform)
 
 public:
     explicit ChineseCalendarWidget(QWidget* parent = nullptr);
@@ -46,6 +47,14 @@ public:
     bool isNavigationBarVisible() const;
     void setNavigationBarVisible(bool visible);
 
+    // Dates before 1582-10-15 written as history books write them, in the Julian
+    // calendar (on by default): Julian months before October 1582, which runs 1-4 and
+    // 15-31. Off, every month is proleptic Gregorian. Only the display and the jump
+    // field follow it: the QDate API is proleptic Gregorian either way. Pages, month
+    // steps and the month and year boxes count the months as shown.
+    bool julianBeforeReform() const;
+    void setJulianBeforeReform(bool on);
+
     // The day marked as today; QDate::currentDate() unless set (tests set it).
     QDate today() const;
     void setToday(QDate date);
@@ -59,7 +68,8 @@ public:
 
 public slots:
     void setSelectedDate(QDate date);
-    // Years as QDate counts them; the selection moves to the same day of that month.
+    // Years as QDate counts them, months as shown; the selection moves to the same day
+    // of that month (its last day when it is shorter).
     void setCurrentPage(int year, int month);
     void showToday();
     void showNextMonth();
@@ -78,6 +88,8 @@ protected:
 
 private:
     void takeStep(CalendarStep step);
+    void selectWritten(int year, int month, int day);
+    void stepMonths(int months);
     void jumpTo(const QString& text);
     void refresh();
 

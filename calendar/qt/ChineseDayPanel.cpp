@@ -107,6 +107,13 @@ void ChineseDayPanel::setToday(QDate today)
     refresh();
 }
 
+void ChineseDayPanel::setJulianBeforeReform(bool on)
+{
+    if (on == julianBeforeReform_) return;
+    julianBeforeReform_ = on;
+    refresh();
+}
+
 void ChineseDayPanel::setHolidaySchedule(const holidays::HolidaySchedule* schedule)
 {
     schedule_ = schedule;
@@ -128,9 +135,11 @@ QStringList ChineseDayPanel::lines() const
 void ChineseDayPanel::refresh()
 {
     const day_details::DayDetails d =
-        day_details::BuildDayDetails(calendar_dates::ToCivil(date_), calendar_dates::ToCivil(today()), schedule_);
+        day_details::BuildDayDetails(calendar_dates::ToCivil(date_), calendar_dates::ToCivil(today()), schedule_,
+                                     julianBeforeReform_ ? lunar::civil::Calendar::Historical
+                                                         : lunar::civil::Calendar::Gregorian);
     const QString texts[LineCount] = {
-        QString::number(date_.day()),     Text(d.dateLine),          Text(d.relativeDay),
+        QString::number(d.writtenDate.day),     Text(d.dateLine),          Text(d.relativeDay),
         Text(d.lunarLine),                Text(d.stemsBranchesLine), Text(d.constellation),
         Text(d.termLine),                 Text(d.termCountdown),     JoinedFestivals(d),
         Text(d.scheduleLine),             Text(d.eraLine),

@@ -28,6 +28,11 @@ public:
     // Not owned.
     void setHolidaySchedule(const holidays::HolidaySchedule* schedule);
 
+    // Dates before 1582-10-15 written in the Julian calendar, with the calendar named
+    // (as ChineseCalendarWidget::julianBeforeReform); on by default.
+    bool julianBeforeReform() const { return julianBeforeReform_; }
+    void setJulianBeforeReform(bool on);
+
     // The texts shown, top to bottom, without the empty lines.
     QStringList lines() const;
 
@@ -46,6 +51,7 @@ private:
     QDate date_;
     QDate today_;
     const holidays::HolidaySchedule* schedule_ = nullptr;
+    bool julianBeforeReform_ = true;
     QStringList lines_;
     QList<QLabel*> labels_;  // the day number, then one per line, in order
     bool selectable_ = false;

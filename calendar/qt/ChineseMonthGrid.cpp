@@ -88,13 +88,13 @@ void ChineseMonthGrid::paintEvent(QPaintEvent*) {
 void ChineseMonthGrid::mousePressEvent(QMouseEvent* event) {
     const int index = cellAt(event->position());
     if (event->button() != Qt::LeftButton || index < 0) return QWidget::mousePressEvent(event);
-    emit dayClicked(month_.cells[static_cast<std::size_t>(index)].date);
+    emit dayClicked(month_.cells[static_cast<std::size_t>(index)].dayNumber);
 }
 
 void ChineseMonthGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     const int index = cellAt(event->position());
     if (event->button() != Qt::LeftButton || index < 0) return QWidget::mouseDoubleClickEvent(event);
-    emit dayActivated(month_.cells[static_cast<std::size_t>(index)].date);
+    emit dayActivated(month_.cells[static_cast<std::size_t>(index)].dayNumber);
 }
 
 void ChineseMonthGrid::keyPressEvent(QKeyEvent* event) {

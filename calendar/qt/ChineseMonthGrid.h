@@ -43,8 +43,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void dayClicked(const month_model::CivilDate& date);
-    void dayActivated(const month_model::CivilDate& date);
+    // Days by their day number (days since 1899-12-30), whatever calendar writes them.
+    void dayClicked(qint64 dayNumber);
+    void dayActivated(qint64 dayNumber);
     void stepRequested(CalendarStep step);
     void activateRequested();
 

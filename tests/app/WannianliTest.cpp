@@ -160,7 +160,7 @@ TEST_F(WannianliWindowTest, PanelFollowsTheSelectedDay)
         {QDate(2024, 2, 14), {"情人节"}},
         {QDate(2025, 7, 25), {"2025年7月25日 星期五", "农历乙巳年闰六月初一", "距立秋还有13天"}},
         {QDate(1899, 6, 15), {"农历己亥年五月初八", "[清]德宗 爱新觉罗·载湉 光绪二十五年"}},
-        {QDate(-1, 3, 1), {"公元前1年3月1日 星期三", "农历庚申年正月初九"}},  // QDate's 1 BC
+        {QDate(-1, 3, 1), {"公元前1年3月3日 星期三 · 儒略历", "农历庚申年正月初九"}},  // QDate's 1 BC, written in the Julian calendar
         {QDate(2026, 12, 18), {"2026年12月18日 星期五", "3天后", "距冬至还有4天"}},
     };
     for (const PanelCase& c : cases) {

@@ -66,3 +66,30 @@ TEST(DateQuery, HugeTextIsRefusedBeforeItIsRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the historical reckoning a Gregorian-form text before 1582-10-15 is a Julian date.
+TEST(DateQuery, ReadsJulianDatesBeforeTheReformWhenAsked) {
+    using lunar::civil::Calendar;
+    struct Case {
+        const char* text;
+        bool ok;
+        CivilDate date;  // proleptic Gregorian
+        const char* messageStart;
+    };
+    for (const Case& c : {Case{"1500-02-29", true, {1500, 3, 10}, ""}, Case{"1582-10-04", true, {1582, 10, 14}, ""},
+                          Case{"1582-10-15", true, {1582, 10, 15}, ""}, Case{"0001-01-01", true, {0, 12, 30}, ""},
+                          Case{"农历1499年腊月初一", true, {1500, 1, 10}, ""},  // lunar dates need no reckoning
+                          Case{"1582-10-10", false, {}, "1582年10月5日至14日不存在"},
+                          Case{"1700-02-29", false, {}, "1700年2月没有29日"},
+                          Case{"-0849-01-08", false, {}, "超出范围"}}) {
+        const auto answer = date_query::ReadDateQuery(c.text, Calendar::Historical);
+        EXPECT_EQ(answer.ok, c.ok) << c.text << ": " << answer.message;
+        if (c.ok) EXPECT_EQ(answer.date, c.date) << c.text;
+        else EXPECT_EQ(answer.message.rfind(c.messageStart, 0), 0u) << c.text << ": " << answer.message;
+    }
+    EXPECT_FALSE(date_query::ReadDateQuery("1500-02-29").ok);  // proleptic Gregorian has no such day
+}
+
+}  // namespace

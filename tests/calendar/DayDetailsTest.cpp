@@ -155,3 +155,19 @@ TEST(DayDetailsText, NumbersYearsAndRelativeDays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DayDetails, TheHistoricalReckoningWritesJulianDatesAndNamesTheCalendarUpToTheReformYear) {
+    using lunar::civil::Calendar;
+    const auto line = [](day_details::CivilDate date) {
+        return day_details::BuildDayDetails(date, {2026, 12, 15}, nullptr, Calendar::Historical).dateLine;
+    };
+    EXPECT_EQ(line({1582, 10, 14}), "1582年10月4日 星期四 · 儒略历");
+    EXPECT_EQ(line({1582, 10, 15}), "1582年10月15日 星期五 · 格里历");
+    EXPECT_EQ(line({1500, 1, 10}), "1500年1月1日 星期三 · 儒略历");
+    EXPECT_EQ(line({2026, 12, 15}), "2026年12月15日 星期二");
+    EXPECT_EQ(day_details::BuildDayDetails({1500, 1, 10}, {2026, 12, 15}).dateLine, "1500年1月10日 星期三");
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "calendar/HolidaySchedule.h"
@@ -143,8 +144,8 @@ TEST_F(ChineseCalendarWidgetTest, NavigationBarShowsAndMovesThePage) {
     EXPECT_EQ(Navigation()->monthBox()->currentIndex(), 2);
     Navigation()->monthBox()->setCurrentIndex(1);
     EXPECT_EQ(widget.selectedDate(), QDate(2024, 2, 29));
-    Navigation()->yearBox()->setValue(0);  // 公元前1年
-    EXPECT_EQ(widget.selectedDate(), QDate(-1, 2, 29));
+    Navigation()->yearBox()->setValue(0);  // 公元前1年, a Julian leap year: its 2月29日
+    EXPECT_EQ(widget.selectedDate(), QDate(-1, 2, 27));
     EXPECT_EQ(Navigation()->yearBox()->text(), QString::fromUtf8("公元前1年"));
     Navigation()->todayButton()->click();
     EXPECT_EQ(widget.selectedDate(), QDate(2026, 12, 15));
@@ -177,7 +178,7 @@ TEST_P(ChineseCalendarJump, GoesThereOrSaysWhyAtTheField) {
 INSTANTIATE_TEST_SUITE_P(
     GoodAndBad, ChineseCalendarJump,
     testing::Values(JumpCase{"2027-02-06", QDate(2027, 2, 6)}, JumpCase{"农历2027年正月初一", QDate(2027, 2, 6)},
-                    JumpCase{"2025年闰六月初一", QDate(2025, 7, 25)}, JumpCase{"-0849-01-01", kFirstDate},
+                    JumpCase{"2025年闰六月初一", QDate(2025, 7, 25)}, JumpCase{"-0849-01-09", kFirstDate},  // Julian
                     JumpCase{"2027-02-30", QDate()}, JumpCase{"农历2024年闰六月初一", QDate()},
                     JumpCase{"农历2026年二月三十", QDate()}, JumpCase{"2101-01-01", QDate()},
                     JumpCase{"", QDate()}, JumpCase{"明天", QDate()}));
@@ -203,8 +204,10 @@ TEST_F(ChineseCalendarWidgetTest, DateRangeIsKeptWithinTheCalendar) {
 TEST_F(ChineseCalendarWidgetTest, ScreenReadersHearTheSelectedDay) {
     widget.setSelectedDate(QDate(2026, 12, 15));
     EXPECT_EQ(Grid()->accessibleName(), QString::fromUtf8("2026年12月15日 星期二 农历冬月初七"));
-    widget.setSelectedDate(QDate(-1, 1, 1));
-    EXPECT_TRUE(Grid()->accessibleName().startsWith(QString::fromUtf8("公元前1年1月1日")));
+    widget.setSelectedDate(QDate(-1, 1, 1));  // written in the Julian calendar, as history books do
+    EXPECT_TRUE(Grid()->accessibleName().startsWith(QString::fromUtf8("公元前1年1月3日 星期六 · 儒略历")));
+    widget.setJulianBeforeReform(false);
+    EXPECT_TRUE(Grid()->accessibleName().startsWith(QString::fromUtf8("公元前1年1月1日 星期六 农历")));
 }
 
 TEST_F(ChineseCalendarWidgetTest, WeekdayHeaderAndDaysAreChineseInAnyLocale) {
@@ -299,14 +302,15 @@ TEST_F(ChineseCalendarWidgetTest, RandomInteraction) {
         case 2: Wheel(pick(-300, 300)); break;
         case 3: widget.resize(pick(0, 1400), pick(0, 1000)); break;
         case 4: widget.setPalette(pick(0, 1) ? DarkPalette() : QApplication::style()->standardPalette()); break;
-        case 5: widget.setFirstDayOfWeek(pick(0, 1) ? Qt::Monday : Qt::Sunday); widget.setWeekNumbersShown(pick(0, 1)); break;
+        case 5: widget.setFirstDayOfWeek(pick(0, 1) ? Qt::Monday : Qt::Sunday); widget.setWeekNumbersShown(pick(0, 1)); widget.setJulianBeforeReform(pick(0, 1)); break;
         default: widget.setSelectedDate(pick(0, 1) ? kFirstDate.addDays(pick(0, 40)) : kLastDate.addDays(-pick(0, 40))); break;
         }
         Grid()->repaint();
         const QDate selected = widget.selectedDate();
         ASSERT_TRUE(selected >= kFirstDate && selected <= kLastDate) << "step " << step << " seed " << seed;
-        const auto& month = Grid()->month();
-        ASSERT_GE(month.CellOf({selected.year() < 0 ? selected.year() + 1 : selected.year(), selected.month(), selected.day()}), 0)
+        const auto& cells = Grid()->month().cells;
+        const qint64 dayNumber = selected.toJulianDay() - 2415019;
+        ASSERT_TRUE(std::any_of(cells.begin(), cells.end(), [&](const auto& cell) { return cell.dayNumber == dayNumber && cell.selected; }))
             << "step " << step;
     }
 }
@@ -333,6 +337,89 @@ TEST_F(ChineseCalendarWidgetTest, DaysOffAndMakeUpDaysWearABadgeInTheCellsCorner
     const QImage plain = Grid()->grab().toImage();
     const QRectF cell = Grid()->cellRect(Grid()->month().CellOf({2024, 2, 10}));
     EXPECT_NE(plain.pixelColor(QPointF(cell.right() - 6, cell.top() + 6).toPoint()), colors.offBadge);
+}
+
+}  // namespace
+
+namespace {
+
+// The reform of 1582 as history books write it: Julian months before, October 1582
+// with 1-4 and 15-31, weekdays running on; the QDate API stays proleptic Gregorian.
+QStringList DayLabelsOfMonth(const month_model::Month& month) {
+    QStringList labels;
+    for (const auto& cell : month.cells)
+        if (cell.inMonth) labels << QString::number(cell.date.day);
+    return labels;
+}
+
+TEST_F(ChineseCalendarWidgetTest, October1582RunsFromTheFourthToTheFifteenth) {
+    ASSERT_TRUE(widget.julianBeforeReform());
+    widget.setSelectedDate(QDate(1582, 10, 14));  // Julian 1582-10-04, a Thursday
+    const auto& month = Grid()->month();
+    EXPECT_EQ(DayLabelsOfMonth(month).join(QLatin1Char(' ')),
+              QString::fromUtf8("1 2 3 4 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31"));
+    const auto& fourth = month.cells[static_cast<std::size_t>(month.CellOf({1582, 10, 4}))];
+    const auto& fifteenth = month.cells[static_cast<std::size_t>(month.CellOf({1582, 10, 15}))];
+    EXPECT_EQ(fourth.weekday, 4);     // Thursday
+    EXPECT_EQ(fifteenth.weekday, 5);  // Friday, the next day
+    EXPECT_TRUE(fourth.selected);
+    EXPECT_EQ(fourth.lunarMonthText + fourth.lunarDayText, "九月十八");
+    EXPECT_EQ(fifteenth.lunarMonthText + fifteenth.lunarDayText, "九月十九");
+    EXPECT_EQ(widget.yearShown(), 1582);
+    EXPECT_EQ(widget.monthShown(), 10);
+}
+
+TEST_F(ChineseCalendarWidgetTest, KeysStepAcrossTheGap) {
+    widget.setSelectedDate(QDate(1582, 10, 14));               // written 10月4日
+    QTest::keyClick(Grid(), Qt::Key_Right);
+    EXPECT_EQ(widget.selectedDate(), QDate(1582, 10, 15));      // written 10月15日
+    QTest::keyClick(Grid(), Qt::Key_Home);
+    EXPECT_EQ(widget.selectedDate(), QDate(1582, 10, 11));      // 10月1日 (Julian)
+    QTest::keyClick(Grid(), Qt::Key_End);
+    EXPECT_EQ(widget.selectedDate(), QDate(1582, 10, 31));
+    widget.setSelectedDate(QDate(1582, 9, 20));                 // Julian 9月10日
+    QTest::keyClick(Grid(), Qt::Key_PageDown);                  // 10月10日 lies in the gap: the 15th
+    EXPECT_EQ(widget.selectedDate(), QDate(1582, 10, 15));
+}
+
+TEST_F(ChineseCalendarWidgetTest, JulianLeapDaysAndTheSettingOffAndOn) {
+    widget.setSelectedDate(QDate(1500, 3, 10));  // Julian 1500-02-29: a Julian leap day
+    EXPECT_EQ(widget.monthShown(), 2);
+    EXPECT_EQ(DayLabelsOfMonth(Grid()->month()).size(), 29);
+    EXPECT_EQ(Grid()->month().title.lunarMonthText + Grid()->month().title.lunarDayText, "二月初一");
+    QSignalSpy pages(&widget, &ChineseCalendarWidget::currentPageChanged);
+    widget.setJulianBeforeReform(false);  // the same day, written 1500-03-10
+    EXPECT_EQ(widget.selectedDate(), QDate(1500, 3, 10));
+    EXPECT_EQ(widget.monthShown(), 3);
+    EXPECT_EQ(pages.size(), 1);
+    widget.setSelectedDate(QDate(1500, 2, 1));
+    EXPECT_EQ(DayLabelsOfMonth(Grid()->month()).size(), 28);
+    widget.setSelectedDate(QDate(1582, 10, 10));
+    EXPECT_EQ(DayLabelsOfMonth(Grid()->month()).size(), 31);
+    widget.setJulianBeforeReform(true);
+    EXPECT_EQ(widget.selectedDate(), QDate(1582, 10, 10));  // written 9月30日 (Julian)
+    EXPECT_EQ(widget.monthShown(), 9);
+}
+
+TEST_F(ChineseCalendarWidgetTest, JumpFieldReadsDatesInTheCalendarShown) {
+    QLineEdit* field = Navigation()->jumpField();
+    const auto jump = [&](const char* text) {
+        field->setText(QString::fromUtf8(text));
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    jump("1500-01-01");  // Julian: 腊月初一 in the history books
+    EXPECT_EQ(widget.selectedDate(), QDate(1500, 1, 10));
+    EXPECT_EQ(Grid()->month().title.lunarMonthText + Grid()->month().title.lunarDayText, "腊月初一");
+    jump("1500-02-29");
+    EXPECT_EQ(widget.selectedDate(), QDate(1500, 3, 10));
+    jump("1582-10-10");  // in the gap
+    EXPECT_EQ(widget.selectedDate(), QDate(1500, 3, 10));
+    EXPECT_FALSE(Navigation()->jumpMessage()->isHidden());
+    widget.setJulianBeforeReform(false);
+    jump("1582-10-10");
+    EXPECT_EQ(widget.selectedDate(), QDate(1582, 10, 10));
+    jump("1500-02-29");  // no such Gregorian day
+    EXPECT_EQ(widget.selectedDate(), QDate(1582, 10, 10));
 }
 
 }  // namespace
