@@ -28,7 +28,10 @@ echo "wannianli: painted and ended"
 echo "== package: the example project against the installed CMake package"
 cmake -S "$ROOT/examples/calendar_package" -B "$BUILD/package/example" -G Ninja >/dev/null
 cmake --build "$BUILD/package/example" -j "$JOBS" >/dev/null
-"$BUILD/package/example/lunar_dates" 2024-02-10 | tee /dev/stderr | grep -q '春节'
+# (not tee /dev/stderr: reopening a log file that stderr writes to would truncate it)
+example_output="$("$BUILD/package/example/lunar_dates" 2024-02-10)"
+echo "$example_output"
+grep -q '春节' <<<"$example_output"
 
 echo "== package: remove"
 trap - EXIT
