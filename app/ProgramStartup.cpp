@@ -1,16 +1,15 @@
 #include "ProgramStartup.h"
 
+#include "AppResources.h"
+
 #include <QApplication>
 #include <QIcon>
 
 #include "platform/qt/FontSubstitutions.h"
 
-// Q_INIT_RESOURCE only works outside any namespace.
-static void LoadProgramResources() { Q_INIT_RESOURCE(qiming); }
-
 void PrepareApplication()
 {
     InstallFontSubstitutions();
-    LoadProgramResources();
+    LoadAppResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Project1.ico")));
 }

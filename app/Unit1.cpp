@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "AppResources.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -42,17 +44,13 @@ QString ClosingLine() { return QStringLiteral("更多好名字，请登录瑞枫
 
 }  // namespace
 
-// The banner and the icon live in the library's resources, which a static library
-// only links in when asked (and Q_INIT_RESOURCE only works outside any namespace).
-static void LoadFormResources() { Q_INIT_RESOURCE(qiming); }
-
 QString HomeAddress() { return QStringLiteral("http://") + QString::fromUtf8(WebsiteHost); }
 
 QString NamingPageAddress() { return HomeAddress() + QStringLiteral("/qm/gongsi.php?gsqm"); }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
-    LoadFormResources();
+    LoadAppResources();  // the banner and the icon
     setupUi(this);
     // uic keeps only the size of a form's stored geometry; the stored screen
     // position is applied here.

@@ -7,7 +7,7 @@
 #include "ui_Unit1.h"
 
 #ifndef WEBSITE_HOST
-#define WEBSITE_HOST "www.example.com"
+#error "WEBSITE_HOST comes from the build (CMake cache variable WEBSITE_HOST)"
 #endif
 
 // The host of the maker's naming website, fixed when the program is built.
