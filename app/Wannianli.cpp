@@ -10,6 +10,7 @@
 #include "platform/qt/FontSubstitutions.h"
 #include "WannianliArguments.h"
 #include "WannianliWindow.h"
+#include "calendar/qt/UserHolidayFile.h"
 #include "calendar/qt/CalendarDates.h"
 #include "platform/qt/QuitAfterFirstPaint.h"
 
@@ -42,8 +43,7 @@ int main(int argc, char** argv)
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("wannianli"),
                        QStringLiteral("wannianli"));
     WannianliWindow window(settings, arguments.hasDate ? calendar_dates::ToQDate(arguments.date) : QDate());
-    window.loadHolidaysFile(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                            QStringLiteral("/holidays_cn.tsv"));
+    window.loadHolidaysFile(UserHolidayFilePath());
     window.show();
     QuitAfterFirstPaintIfAsked(window);
     return application.exec();

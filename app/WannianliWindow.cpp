@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include "calendar/qt/UserHolidayFile.h"
+
 namespace {
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
@@ -72,10 +74,9 @@ bool WannianliWindow::panelBesideGrid() const
 bool WannianliWindow::loadHolidaysFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) return true;
-    std::string error;
-    if (!schedule_.AddNoticesFromFile(path.toStdString(), error)) {
-        statusBar()->showMessage(QStringLiteral("未采用节假日文件 %1（%2），仍用内置的节假日安排")
-                                     .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+    QString error;
+    if (!LoadUserHolidayFile(schedule_, path, error)) {
+        statusBar()->showMessage(QStringLiteral("未采用节假日文件（%1），仍用内置的节假日安排").arg(error));
         return false;
     }
     // The schedule changed under both views: they draw it again.

@@ -10,7 +10,7 @@
 
 QString UserHolidayFilePath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("holidays.tsv"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("holidays_cn.tsv"));
 }
 
 // Read through QFile rather than by name in the pure core, so any file name works on

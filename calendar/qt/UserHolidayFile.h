@@ -1,12 +1,12 @@
 #pragma once
 // The holidays file a person can put in 万年历's data folder to add the notices of
-// later years: holidays.tsv in QStandardPaths::AppDataLocation, in the format of
+// later years: holidays_cn.tsv in QStandardPaths::AppDataLocation, in the format of
 // data/holidays_cn.tsv (see calendar/HolidaySchedule.h).
 #include <QString>
 
 namespace holidays { class HolidaySchedule; }
 
-// AppDataLocation/holidays.tsv (the folder need not exist).
+// AppDataLocation/holidays_cn.tsv (the folder need not exist).
 QString UserHolidayFilePath();
 
 // Layers the notices of the file at `path` over `schedule`. True when they were added

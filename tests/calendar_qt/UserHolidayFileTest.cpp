@@ -24,7 +24,7 @@ QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteA
 TEST(UserHolidayFile, LivesInTheDataFolder)
 {
     EXPECT_EQ(UserHolidayFilePath(),
-              QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("holidays.tsv"));
+              QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("holidays_cn.tsv"));
 }
 
 TEST(UserHolidayFile, LayersAGoodFileAndRefusesABadOne)
