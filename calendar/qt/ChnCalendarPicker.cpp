@@ -206,14 +206,8 @@ void TChnCalendar::CMMouseLeave()
 
 // ---- refreshes -------------------------------------------------------------------
 
-void TChnCalendar::DateFontChange()
-{
-    RepaintGrid();
-}
-
 void TChnCalendar::RepaintGrid()
 {
-    ++FRefreshCounts.GridRepaint;
     FDayGrid->Refresh();
 }
 
@@ -221,12 +215,6 @@ void TChnCalendar::InvalidateControl()
 {
     ++FRefreshCounts.Invalidate;
     Invalidate();
-}
-
-void TChnCalendar::RenderAndInvalidate()
-{
-    RenderBackgroundUnlessLoading();
-    InvalidateControl();
 }
 
 // While a form applies its stored settings nothing can show the backdrop yet, and
@@ -327,167 +315,70 @@ void TChnCalendar::UpdateLayout()
 
 // ---- property writes ---------------------------------------------------------------
 
-void TChnCalendar::setShowWeekNum(bool Value)
+// Each write stores its field and then runs the one refresh its property needs. A
+// property read only at the grid's next repaint, or not drawn at all, needs none.
+template <typename Field, typename Value>
+void TChnCalendar::Store(Field& field, const Value& value, TRefresh refresh)
 {
-    if (Value == FShowWeekNum)
+    field = value;
+    ApplyRefresh(refresh);
+}
+
+void TChnCalendar::ApplyRefresh(TRefresh refresh)
+{
+    switch (refresh) {
+    case rfNone: break;
+    case rfGrid: RepaintGrid(); break;
+    case rfBackdrop:
+        RenderBackgroundUnlessLoading();
+        InvalidateControl();
+        break;
+    case rfRecords: RefillUnlessDesigning(); break;
+    }
+}
+
+// What each property refreshes. The day-cell colours are baked into the records; the
+// week-number colour and the frame colour show only while their parts are on.
+void TChnCalendar::setShowFrame(bool value) { Store(FShowFrame, value, rfBackdrop); }
+void TChnCalendar::setShowBackYearMonth(bool value) { Store(FShowBackYearMonth, value, rfBackdrop); }
+void TChnCalendar::setShowWeekNumLine(bool value) { Store(FShowWeekNumLine, value, rfGrid); }
+void TChnCalendar::setHideSelection(bool value) { Store(FHideSelection, value, rfNone); }
+void TChnCalendar::setFontDate(const QFont& value) { Store(FFontDate, AtDesignPixels(value), rfGrid); }
+void TChnCalendar::setFontDateColor(int value) { Store(FFontDateColor, value, rfGrid); }
+void TChnCalendar::setFontDateCharset(int value) { Store(FFontDateCharset, value, rfGrid); }
+void TChnCalendar::setFontCnDate(const QFont& value) { Store(FFontCnDate, AtDesignPixels(value), rfGrid); }
+void TChnCalendar::setFontCnDateColor(int value) { Store(FFontCnDateColor, value, rfGrid); }
+void TChnCalendar::setFontCnDateCharset(int value) { Store(FFontCnDateCharset, value, rfGrid); }
+void TChnCalendar::setColorTitleWeekLine(int value) { Store(FColorTitleWeekLine, value, rfGrid); }
+void TChnCalendar::setColorTitleWeekEnd(int value) { Store(FColorTitleWeekEnd, value, rfGrid); }
+void TChnCalendar::setColorTitleWeek(int value) { Store(FColorTitleWeek, value, rfGrid); }
+void TChnCalendar::setColorCnDate(int value) { Store(FColorCnDate, value, rfRecords); }
+void TChnCalendar::setColorDate(int value) { Store(FColorDate, value, rfRecords); }
+void TChnCalendar::setColorHoliday(int value) { Store(FColorHoliday, value, rfRecords); }
+void TChnCalendar::setColorLunarHolDay(int value) { Store(FColorLunarHolDay, value, rfRecords); }
+void TChnCalendar::setColorCnHolDay(int value) { Store(FColorCnHolDay, value, rfRecords); }
+void TChnCalendar::setColorSelectedStart(int value) { Store(FColorSelectedStart, value, rfGrid); }
+void TChnCalendar::setColorSelectedEnd(int value) { Store(FColorSelectedEnd, value, rfGrid); }
+void TChnCalendar::setColorSelectedFrame(int value) { Store(FColorSelectedFrame, value, rfGrid); }
+void TChnCalendar::setColorWeekNum(int value) { Store(FColorWeekNum, value, FShowWeekNum ? rfGrid : rfNone); }
+void TChnCalendar::setColorShowFrame(int value) { Store(FColorShowFrame, value, FShowFrame ? rfBackdrop : rfNone); }
+void TChnCalendar::setColorBackYear(int value) { Store(FColorBackYear, value, rfBackdrop); }
+void TChnCalendar::setColorBackMonth(int value) { Store(FColorBackMonth, value, rfBackdrop); }
+void TChnCalendar::setColorTitleConstellation(int value) { Store(FColorTitleConstellation, value, rfNone); }
+void TChnCalendar::setColorTitleAnimalsYear(int value) { Store(FColorTitleAnimalsYear, value, rfNone); }
+void TChnCalendar::setBackGround(const QPixmap& value) { Store(FBackGround.Graphic, value.toImage(), rfBackdrop); }
+void TChnCalendar::setCenter(bool value) { Store(FCenter, value, rfBackdrop); }
+void TChnCalendar::setStretch(bool value) { Store(FStretch, value, rfBackdrop); }
+void TChnCalendar::setTransparent(bool value) { Store(FTransparent, value, rfBackdrop); }
+void TChnCalendar::setAlphaBlend(uchar value) { Store(FAlphaBlend, value, rfBackdrop); }
+
+// Only column 0 changes; the day columns keep their widths until the next layout.
+void TChnCalendar::setShowWeekNum(bool value)
+{
+    if (value == FShowWeekNum)
         return;
-    FShowWeekNum = Value;
-    // Only column 0 changes; the day columns keep their widths until the next layout.
-    FDayGrid->SetColWidths(0, Value ? kWeekColumnWidthShown : kWeekColumnWidthHidden);
-    RepaintGrid();
-}
-
-void TChnCalendar::setShowFrame(bool Value)
-{
-    FShowFrame = Value;
-    RenderAndInvalidate();
-}
-
-void TChnCalendar::setShowBackYearMonth(bool Value)
-{
-    FShowBackYearMonth = Value;
-    RenderAndInvalidate();
-}
-
-void TChnCalendar::setShowWeekNumLine(bool Value)
-{
-    FShowWeekNumLine = Value;
-    RepaintGrid();
-}
-
-void TChnCalendar::setHideSelection(bool Value)
-{
-    FHideSelection = Value;
-}
-
-void TChnCalendar::setFontDate(const QFont& Value)
-{
-    FFontDate = AtDesignPixels(Value);
-    DateFontChange();
-    RepaintGrid();
-}
-
-void TChnCalendar::setFontDateColor(int Value)
-{
-    FFontDateColor = Value;
-    DateFontChange();
-}
-
-void TChnCalendar::setFontDateCharset(int Value)
-{
-    FFontDateCharset = Value;
-    DateFontChange();
-}
-
-void TChnCalendar::setFontCnDate(const QFont& Value)
-{
-    FFontCnDate = AtDesignPixels(Value);
-    DateFontChange();
-    RepaintGrid();
-}
-
-void TChnCalendar::setFontCnDateColor(int Value)
-{
-    FFontCnDateColor = Value;
-    DateFontChange();
-}
-
-void TChnCalendar::setFontCnDateCharset(int Value)
-{
-    FFontCnDateCharset = Value;
-    DateFontChange();
-}
-
-void TChnCalendar::setColorTitleWeekLine(int Value)
-{
-    FColorTitleWeekLine = Value;
-    RepaintGrid();
-}
-
-void TChnCalendar::setColorTitleWeekEnd(int Value)
-{
-    FColorTitleWeekEnd = Value;
-    RepaintGrid();
-}
-
-void TChnCalendar::setColorTitleWeek(int Value)
-{
-    FColorTitleWeek = Value;
-    RepaintGrid();
-}
-
-void TChnCalendar::setColorCnDate(int Value)
-{
-    FColorCnDate = Value;
-    RefillUnlessDesigning();
-}
-
-void TChnCalendar::setColorDate(int Value)
-{
-    FColorDate = Value;
-    RefillUnlessDesigning();
-}
-
-void TChnCalendar::setColorHoliday(int Value)
-{
-    FColorHoliday = Value;
-    RefillUnlessDesigning();
-}
-
-void TChnCalendar::setColorLunarHolDay(int Value)
-{
-    FColorLunarHolDay = Value;
-    RefillUnlessDesigning();
-}
-
-void TChnCalendar::setColorCnHolDay(int Value)
-{
-    FColorCnHolDay = Value;
-    RefillUnlessDesigning();
-}
-
-void TChnCalendar::setColorSelectedStart(int Value)
-{
-    FColorSelectedStart = Value;
-    RepaintGrid();
-}
-
-void TChnCalendar::setColorSelectedEnd(int Value)
-{
-    FColorSelectedEnd = Value;
-    RepaintGrid();
-}
-
-void TChnCalendar::setColorSelectedFrame(int Value)
-{
-    FColorSelectedFrame = Value;
-    RepaintGrid();
-}
-
-void TChnCalendar::setColorWeekNum(int Value)
-{
-    FColorWeekNum = Value;
-    if (FShowWeekNum)
-        RepaintGrid();
-}
-
-void TChnCalendar::setColorShowFrame(int Value)
-{
-    FColorShowFrame = Value;
-    if (FShowFrame)
-        RenderAndInvalidate();
-}
-
-void TChnCalendar::setColorBackYear(int Value)
-{
-    FColorBackYear = Value;
-    RenderAndInvalidate();
-}
-
-void TChnCalendar::setColorBackMonth(int Value)
-{
-    FColorBackMonth = Value;
-    RenderAndInvalidate();
+    FDayGrid->SetColWidths(0, value ? kWeekColumnWidthShown : kWeekColumnWidthHidden);
+    Store(FShowWeekNum, value, rfGrid);
 }
 
 // The four title colours live in their labels' fonts; the labels repaint themselves.
@@ -495,41 +386,7 @@ TColor TChnCalendar::ColorTitleToday() const { return FTodayLabel->FontColor(); 
 TColor TChnCalendar::ColorTitleMonth() const { return FMonthLabel->FontColor(); }
 TColor TChnCalendar::ColorTitleYear() const { return FYearLabel->FontColor(); }
 TColor TChnCalendar::ColorTitleSelected() const { return FDateInfoLabel->FontColor(); }
-void TChnCalendar::setColorTitleToday(int Value) { FTodayLabel->SetFontColor(Value); }
-void TChnCalendar::setColorTitleMonth(int Value) { FMonthLabel->SetFontColor(Value); }
-void TChnCalendar::setColorTitleYear(int Value) { FYearLabel->SetFontColor(Value); }
-void TChnCalendar::setColorTitleSelected(int Value) { FDateInfoLabel->SetFontColor(Value); }
-
-// Read at the grid's next repaint.
-void TChnCalendar::setColorTitleConstellation(int Value) { FColorTitleConstellation = Value; }
-void TChnCalendar::setColorTitleAnimalsYear(int Value) { FColorTitleAnimalsYear = Value; }
-
-void TChnCalendar::setBackGround(const QPixmap& Value)
-{
-    FBackGround.Graphic = Value.toImage();
-    RenderAndInvalidate();
-}
-
-void TChnCalendar::setCenter(bool Value)
-{
-    FCenter = Value;
-    RenderAndInvalidate();
-}
-
-void TChnCalendar::setStretch(bool Value)
-{
-    FStretch = Value;
-    RenderAndInvalidate();
-}
-
-void TChnCalendar::setTransparent(bool Value)
-{
-    FTransparent = Value;
-    RenderAndInvalidate();
-}
-
-void TChnCalendar::setAlphaBlend(uchar Value)
-{
-    FAlphaBlend = Value;
-    RenderAndInvalidate();
-}
+void TChnCalendar::setColorTitleToday(int value) { FTodayLabel->SetFontColor(value); }
+void TChnCalendar::setColorTitleMonth(int value) { FMonthLabel->SetFontColor(value); }
+void TChnCalendar::setColorTitleYear(int value) { FYearLabel->SetFontColor(value); }
+void TChnCalendar::setColorTitleSelected(int value) { FDateInfoLabel->SetFontColor(value); }

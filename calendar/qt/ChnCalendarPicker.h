@@ -199,51 +199,52 @@ public:
     bool Transparent() const { return FTransparent; }
     std::uint8_t AlphaBlend() const { return FAlphaBlend; }
 
-    // Published properties (writes); each stores and then refreshes what depends on it.
-    void setShowTitle(bool Value);
-    void setShowWeekNum(bool Value);
-    void setShowFrame(bool Value);
-    void setShowBackYearMonth(bool Value);
-    void setShowWeekNumLine(bool Value);
-    void setHideSelection(bool Value);
-    void setFontDate(const QFont& Value);
-    void setFontDateColor(int Value);
-    void setFontDateCharset(int Value);
-    void setFontCnDate(const QFont& Value);
-    void setFontCnDateColor(int Value);
-    void setFontCnDateCharset(int Value);
-    void setColorTitleWeekLine(int Value);
-    void setColorTitleWeekEnd(int Value);
-    void setColorTitleWeek(int Value);
-    void setColorCnDate(int Value);
-    void setColorDate(int Value);
-    void setColorHoliday(int Value);
-    void setColorLunarHolDay(int Value);
-    void setColorCnHolDay(int Value);
-    void setColorSelectedStart(int Value);
-    void setColorSelectedEnd(int Value);
-    void setColorSelectedFrame(int Value);
-    void setColorWeekNum(int Value);
-    void setColorShowFrame(int Value);
-    void setColorBackYear(int Value);
-    void setColorBackMonth(int Value);
-    void setColorTitleToday(int Value);
-    void setColorTitleMonth(int Value);
-    void setColorTitleYear(int Value);
-    void setColorTitleSelected(int Value);
-    void setColorTitleConstellation(int Value);
-    void setColorTitleAnimalsYear(int Value);
-    void setDateTime(double Value);
-    void setCnDate(const QString& Value) { FCnDate = Value; }
-    void setCnMonth(const QString& Value) { FCnMonth = Value; }
-    void setCnDay(const QString& Value) { FCnDay = Value; }
-    void setBackGround(const QPixmap& Value);
-    void setCenter(bool Value);
-    void setStretch(bool Value);
-    void setTransparent(bool Value);
-    void setAlphaBlend(uchar Value);
+    // Published properties (writes); each stores and then refreshes what depends on it
+    // (the table of refreshes is in ChnCalendarPicker.cpp).
+    void setShowTitle(bool value);
+    void setShowWeekNum(bool value);
+    void setShowFrame(bool value);
+    void setShowBackYearMonth(bool value);
+    void setShowWeekNumLine(bool value);
+    void setHideSelection(bool value);
+    void setFontDate(const QFont& value);
+    void setFontDateColor(int value);
+    void setFontDateCharset(int value);
+    void setFontCnDate(const QFont& value);
+    void setFontCnDateColor(int value);
+    void setFontCnDateCharset(int value);
+    void setColorTitleWeekLine(int value);
+    void setColorTitleWeekEnd(int value);
+    void setColorTitleWeek(int value);
+    void setColorCnDate(int value);
+    void setColorDate(int value);
+    void setColorHoliday(int value);
+    void setColorLunarHolDay(int value);
+    void setColorCnHolDay(int value);
+    void setColorSelectedStart(int value);
+    void setColorSelectedEnd(int value);
+    void setColorSelectedFrame(int value);
+    void setColorWeekNum(int value);
+    void setColorShowFrame(int value);
+    void setColorBackYear(int value);
+    void setColorBackMonth(int value);
+    void setColorTitleToday(int value);
+    void setColorTitleMonth(int value);
+    void setColorTitleYear(int value);
+    void setColorTitleSelected(int value);
+    void setColorTitleConstellation(int value);
+    void setColorTitleAnimalsYear(int value);
+    void setDateTime(double value);
+    void setCnDate(const QString& value) { FCnDate = value; }
+    void setCnMonth(const QString& value) { FCnMonth = value; }
+    void setCnDay(const QString& value) { FCnDay = value; }
+    void setBackGround(const QPixmap& value);
+    void setCenter(bool value);
+    void setStretch(bool value);
+    void setTransparent(bool value);
+    void setAlphaBlend(uchar value);
     bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
-    void setTabStop(bool Value) { setFocusPolicy(Value ? Qt::StrongFocus : Qt::NoFocus); }
+    void setTabStop(bool value) { setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus); }
 
     // Published events; each is raised only when assigned, with the control as Sender.
     TNotifyEvent OnChange;                 // at the end of every month refill
@@ -269,11 +270,18 @@ private:
     void CreateUpDowns();
     void CreateFonts();
 
-    // Refreshes.
-    void DateFontChange();      // change notification of FontDate and FontCnDate
+    // Refreshes. A property write names the one it needs (see the property writes).
+    enum TRefresh {
+        rfNone,       // read at the grid's next repaint, or not drawn at all
+        rfGrid,       // an immediate repaint of the day grid
+        rfBackdrop,   // the backdrop rendered anew, then the whole control invalidated
+        rfRecords,    // the month refilled (which renders and repaints in turn)
+    };
+    template <typename Field, typename Value>
+    void Store(Field& field, const Value& value, TRefresh refresh);
+    void ApplyRefresh(TRefresh refresh);
     void RepaintGrid();         // immediate repaint of FDayGrid
     void InvalidateControl();   // later repaint of the whole control
-    void RenderAndInvalidate(); // RenderBackground, then invalidate
     void RenderBackgroundUnlessLoading();
     void Loaded() override;     // renders the backdrop put off while loading
     void RefillUnlessDesigning();
@@ -394,11 +402,10 @@ private:
     bool FParentShowHint = true;
     bool FShowHint = false;
 
-    // How often each refresh ran; only the tests read it (through TChnCalendarProbe).
+    // How often the costly refreshes ran; only the tests read it (through
+    // TChnCalendarProbe), to see that loading and resizing render no more than needed.
     struct TRefreshCounts {
-        int FillMonth = 0;
         int RenderBackground = 0;
-        int GridRepaint = 0;
         int Invalidate = 0;
     };
     TRefreshCounts FRefreshCounts;

@@ -58,7 +58,6 @@ void TChnCalendar::setDateTime(double Value)
 
 void TChnCalendar::FillMonth()
 {
-    ++FRefreshCounts.FillMonth;
     int Year = 0, Month = 0, Day = 0;
     DecodeDate(FDateTime, Year, Month, Day);
     FYearUpDown->SetPosition(Year);

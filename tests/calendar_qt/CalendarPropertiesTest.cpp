@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "CalendarModelFixture.h"
+#include "platform/qt/VisualStyle.h"
 
 namespace calendar_model_test {
 namespace {
@@ -43,15 +44,16 @@ TEST_F(CalendarModelTest, FontsStartAsTheCellFonts)
     EXPECT_EQ(CnDate.pixelSize(), 12);
 }
 
-// What one property write refreshes: the month refill, the backdrop, an immediate
-// grid repaint, an invalidate of the control.
+// What one property write shows: the month refilled (OnChange), the backdrop's
+// pixels changed, the grid's day cells drawn at once (OnDrawDateCell during the
+// write), the control painted at the next pass of the event loop.
 struct RefreshCase {
     const char* Property;
     QVariant Value;
-    int FillMonth;
-    int Render;
-    int GridRepaint;
-    int Invalidate;
+    bool Refill;
+    bool BackdropChanges;
+    bool GridDrawsAtOnce;
+    bool ControlPaints;
 };
 
 QFont SomeFont()
@@ -61,68 +63,102 @@ QFont SomeFont()
     return Font;
 }
 
+QPixmap Filled(int Width, int Height, Qt::GlobalColor Colour)
+{
+    QPixmap Picture(Width, Height);
+    Picture.fill(Colour);
+    return Picture;
+}
+
+// The control starts on the date of ShowDate with a small picture, so that the
+// picture's settings change pixels; week numbers off, frame on.
 const RefreshCase kRefreshCases[] = {
-    {"ShowTitle", true, 0, 1, 1, 0},
-    {"ShowWeekNum", true, 0, 0, 1, 0},
-    {"ShowWeekNum", false, 0, 0, 0, 0},   // the value it already has
-    {"ShowFrame", false, 0, 1, 0, 1},
-    {"ShowBackYearMonth", false, 0, 1, 0, 1},
-    {"ShowWeekNumLine", false, 0, 0, 1, 0},
-    {"HideSelection", true, 0, 0, 0, 0},
-    {"FontDateCharset", 134, 0, 0, 1, 0},
-    {"FontDateColor", 0x123456, 0, 0, 1, 0},
-    {"FontDate", SomeFont(), 0, 0, 2, 0},   // the font's own notification, then the write's
-    {"FontCnDateCharset", 1, 0, 0, 1, 0},
-    {"FontCnDateColor", 0x123456, 0, 0, 1, 0},
-    {"FontCnDate", SomeFont(), 0, 0, 2, 0},
-    {"ColorTitleWeekLine", 0x123456, 0, 0, 1, 0},
-    {"ColorTitleWeekEnd", 0x123456, 0, 0, 1, 0},
-    {"ColorTitleWeek", 0x123456, 0, 0, 1, 0},
-    {"ColorCnDate", 0x123456, 1, 1, 1, 0},   // the refill renders and repaints
-    {"ColorDate", 0x123456, 1, 1, 1, 0},
-    {"ColorHoliday", 0x123456, 1, 1, 1, 0},
-    {"ColorLunarHolDay", 0x123456, 1, 1, 1, 0},
-    {"ColorCnHolDay", 0x123456, 1, 1, 1, 0},
-    {"ColorSelectedStart", 0x123456, 0, 0, 1, 0},
-    {"ColorSelectedEnd", 0x123456, 0, 0, 1, 0},
-    {"ColorSelectedFrame", 0x123456, 0, 0, 1, 0},
-    {"ColorWeekNum", 0x123456, 0, 0, 0, 0},   // week numbers are off
-    {"ColorShowFrame", 0x123456, 0, 1, 0, 1},   // the frame is on
-    {"ColorBackYear", 0x123456, 0, 1, 0, 1},
-    {"ColorBackMonth", 0x123456, 0, 1, 0, 1},
-    {"ColorTitleToday", 0x123456, 0, 0, 0, 0},   // the label repaints itself
-    {"ColorTitleMonth", 0x123456, 0, 0, 0, 0},
-    {"ColorTitleYear", 0x123456, 0, 0, 0, 0},
-    {"ColorTitleSelected", 0x123456, 0, 0, 0, 0},
-    {"ColorTitleConstellation", 0x123456, 0, 0, 0, 0},
-    {"ColorTitleAnimalsYear", 0x123456, 0, 0, 0, 0},
-    {"DateTime", 40000.5, 1, 1, 1, 0},
-    {"CnDate", QStringLiteral("x"), 0, 0, 0, 0},
-    {"CnMonth", QStringLiteral("x"), 0, 0, 0, 0},
-    {"CnDay", QStringLiteral("x"), 0, 0, 0, 0},
-    {"BackGround", QVariant(), 0, 1, 0, 1},   // a picture, made once the application exists
-    {"Center", true, 0, 1, 0, 1},
-    {"Stretch", true, 0, 1, 0, 1},
-    {"Transparent", true, 0, 1, 0, 1},
-    {"AlphaBlend", 70, 0, 1, 0, 1},
+    {"ShowTitle", true, false, false, true, false},   // the value it has: laid out anew
+    {"ShowWeekNum", true, false, false, true, false},
+    {"ShowWeekNum", false, false, false, false, false},   // the value it already has
+    {"ShowFrame", false, false, true, false, true},
+    {"ShowBackYearMonth", false, false, true, false, true},
+    {"ShowWeekNumLine", false, false, false, true, false},
+    {"HideSelection", true, false, false, false, false},
+    {"FontDateCharset", 134, false, false, true, false},
+    {"FontDateColor", 0x123456, false, false, true, false},
+    {"FontDate", SomeFont(), false, false, true, false},
+    {"FontCnDateCharset", 1, false, false, true, false},
+    {"FontCnDateColor", 0x123456, false, false, true, false},
+    {"FontCnDate", SomeFont(), false, false, true, false},
+    {"ColorTitleWeekLine", 0x123456, false, false, true, false},
+    {"ColorTitleWeekEnd", 0x123456, false, false, true, false},
+    {"ColorTitleWeek", 0x123456, false, false, true, false},
+    {"ColorCnDate", 0x123456, true, false, true, false},   // the refill redraws the grid
+    {"ColorDate", 0x123456, true, false, true, false},
+    {"ColorHoliday", 0x123456, true, false, true, false},
+    {"ColorLunarHolDay", 0x123456, true, false, true, false},
+    {"ColorCnHolDay", 0x123456, true, false, true, false},
+    {"ColorSelectedStart", 0x123456, false, false, true, false},
+    {"ColorSelectedEnd", 0x123456, false, false, true, false},
+    {"ColorSelectedFrame", 0x123456, false, false, true, false},
+    {"ColorWeekNum", 0x123456, false, false, false, false},   // week numbers are off
+    {"ColorShowFrame", 0x123456, false, true, false, true},   // the frame is on
+    {"ColorBackYear", 0x123456, false, true, false, true},
+    {"ColorBackMonth", 0x123456, false, true, false, true},
+    {"ColorTitleToday", 0x123456, false, false, false, true},   // the label repaints, and what lies under it
+    {"ColorTitleMonth", 0x123456, false, false, false, true},
+    {"ColorTitleYear", 0x123456, false, false, false, true},
+    {"ColorTitleSelected", 0x123456, false, false, false, true},
+    {"ColorTitleConstellation", 0x123456, false, false, false, false},
+    {"ColorTitleAnimalsYear", 0x123456, false, false, false, false},
+    {"DateTime", 40000.5, true, true, true, false},
+    {"CnDate", QStringLiteral("x"), false, false, false, false},
+    {"CnMonth", QStringLiteral("x"), false, false, false, false},
+    {"CnDay", QStringLiteral("x"), false, false, false, false},
+    {"BackGround", QVariant(), false, true, false, true},   // another picture, made once the application exists
+    {"Center", true, false, true, false, true},
+    {"Stretch", true, false, true, false, true},
+    {"Transparent", true, false, false, false, true},   // drawn the same, but painted anew
+    {"AlphaBlend", 70, false, true, false, true},
 };
 
-class CalendarRefreshTest : public CalendarModelTest, public ::testing::WithParamInterface<RefreshCase> {};
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* Widget) { Widget->installEventFilter(this); }
+    int Paints = 0;
 
-TEST_P(CalendarRefreshTest, WriteRefreshesWhatDependsOnIt)
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        Paints += Event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Without visual styles, so that the frame is drawn in its colour.
+class CalendarRefreshTest : public CalendarModelTest, public ::testing::WithParamInterface<RefreshCase> {
+protected:
+    void SetUp() override { ForceVisualStyles(false); }
+    void TearDown() override { ForceVisualStyles(std::nullopt); }
+};
+
+TEST_P(CalendarRefreshTest, WriteShowsWhatDependsOnIt)
 {
     const RefreshCase& Case = GetParam();
+    Show();
+    Calendar->setBackGround(Filled(40, 30, Qt::darkCyan));
     ShowDate(2009, 9, 4);
-    int Changes = 0;
+    QApplication::processEvents();
+    int Changes = 0, DrawnCells = 0;
     Calendar->OnChange = [&](QObject*) { ++Changes; };
+    Calendar->OnDrawDateCell = [&](auto&&...) { ++DrawnCells; };
+    const QImage Backdrop = TChnCalendarProbe::BackBitmap(*Calendar).Image().copy();
 
-    const QVariant Value = Case.Value.isValid() ? Case.Value : QVariant(QPixmap(8, 8));
+    const QVariant Value = Case.Value.isValid() ? Case.Value : QVariant(Filled(8, 8, Qt::red));
     ASSERT_TRUE(Calendar->setProperty(Case.Property, Value));
-    EXPECT_EQ(Probe.FillMonthCount(), Case.FillMonth);
-    EXPECT_EQ(Changes, Case.FillMonth);
-    EXPECT_EQ(Probe.RenderCount(), Case.Render);
-    EXPECT_EQ(Probe.GridRepaintCount(), Case.GridRepaint);
-    EXPECT_EQ(Probe.InvalidateCount(), Case.Invalidate);
+    EXPECT_EQ(Changes, int(Case.Refill));
+    EXPECT_EQ(TChnCalendarProbe::BackBitmap(*Calendar).Image() != Backdrop, Case.BackdropChanges);
+    EXPECT_EQ(DrawnCells > 0, Case.GridDrawsAtOnce);
+    PaintCounter ControlPaints(Calendar);
+    QApplication::processEvents();
+    EXPECT_EQ(ControlPaints.Paints > 0, Case.ControlPaints);
 
     QVariant Stored = Calendar->property(Case.Property);
     if (Case.Value.isValid()) {
@@ -138,24 +174,26 @@ INSTANTIATE_TEST_SUITE_P(Properties, CalendarRefreshTest, ::testing::ValuesIn(kR
 
 TEST_F(CalendarModelTest, RefreshesThatDependOnAnotherSetting)
 {
+    Show();
     ShowDate(2009, 9, 4);
+    int DrawnCells = 0, Changes = 0;
+    Calendar->OnDrawDateCell = [&](auto&&...) { ++DrawnCells; };
+    Calendar->OnChange = [&](QObject*) { ++Changes; };
     Calendar->setShowWeekNum(true);
-    Probe.ResetCounts();
+    DrawnCells = 0;
     Calendar->setColorWeekNum(clRed);
-    EXPECT_EQ(Probe.GridRepaintCount(), 1);
+    EXPECT_GT(DrawnCells, 0) << "shown week numbers redraw the grid";
 
     Calendar->setShowFrame(false);
-    Probe.ResetCounts();
+    const QImage Backdrop = TChnCalendarProbe::BackBitmap(*Calendar).Image().copy();
     Calendar->setColorShowFrame(clRed);
     EXPECT_EQ(Calendar->ColorShowFrame(), clRed);
-    EXPECT_EQ(Probe.RenderCount(), 0);
-    EXPECT_EQ(Probe.InvalidateCount(), 0);
+    EXPECT_EQ(TChnCalendarProbe::BackBitmap(*Calendar).Image(), Backdrop);
 
     // In a designer the day-cell colours are only stored.
     Calendar->SetComponentState(csDesigning);
-    Probe.ResetCounts();
     Calendar->setColorDate(clRed);
-    EXPECT_EQ(Probe.FillMonthCount(), 0);
+    EXPECT_EQ(Changes, 0);
     EXPECT_EQ(Calendar->ColorDate(), clRed);
 }
 

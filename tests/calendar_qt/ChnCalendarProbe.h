@@ -49,9 +49,7 @@ struct TChnCalendarProbe {
     bool MousePressed() const { return C.FMousePressed; }
     bool MovingCell() const { return C.FMovingCell; }
 
-    int FillMonthCount() const { return C.FRefreshCounts.FillMonth; }
     int RenderCount() const { return C.FRefreshCounts.RenderBackground; }
-    int GridRepaintCount() const { return C.FRefreshCounts.GridRepaint; }
     int InvalidateCount() const { return C.FRefreshCounts.Invalidate; }
     void ResetCounts() const { C.FRefreshCounts = {}; }
 
