@@ -62,7 +62,7 @@ class TUpDown;
 using TDrawDateCellEvent = std::function<void(QObject* Sender, int Day, TCanvas* aCanvas, QRect R,
                                               bool Selected, QString& Text, bool& defaultDraw)>;
 
-// One day cell of the month grid (records 1..37) or information cell (40..42).
+// One day cell of the month grid (records 1..kLastDayRecord) or information cell (TInfoCell).
 struct TcnDateInf {
     int DayOfMonth = 0;     // the Gregorian day the cell shows (day cells only)
     bool InMonth = false;   // the cell has content; only such day cells can be selected
@@ -86,7 +86,16 @@ struct TPicture {
 constexpr int kCalendarGridCols = 9;
 constexpr int kCalendarGridRows = 7;
 constexpr int kDayCellCount = 42;   // records 1..42: column c, row r is c + 7 * (r - 1)
+constexpr int kLastDayRecord = 37;  // 7 + 31 - 1: the highest record a day of a month reaches
 constexpr int kWeekRowCount = 6;
+
+// The information cells: the last row's columns 5 to 7, after every day a month can reach.
+enum TInfoCell : int {
+    icConstellation = 40,   // the selected day's constellation
+    icYearStemBranch = 41,  // the year's stems and branches
+    icAnimal = 42,          // the year's animal
+};
+constexpr int kFirstInfoCell = icConstellation;
 
 class TChnCalendar : public TCustomControl {
     Q_OBJECT

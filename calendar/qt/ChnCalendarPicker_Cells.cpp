@@ -11,12 +11,6 @@
 
 namespace {
 
-// Cell numbers 40 to 42 (the last row, columns 5 to 7) show the constellation, the
-// year's stems and branches and its animal.
-constexpr int kFirstInfoCell = 40;
-constexpr int kConstellationCell = 40;
-constexpr int kStemBranchCell = 41;
-
 // The small plain font of the week numbers and the information cells: "宋体", 9 pt.
 TFont SmallSongFont(TColor color)
 {
@@ -183,9 +177,9 @@ void TChnCalendar::DrawInfoCell(TCanvas& canvas, int cell, const QRect& local)
 {
     const QString& text = FDays[cell].DayText;
     if (text.isEmpty()) return;
-    canvas.Font = SmallSongFont(cell == kConstellationCell ? FColorTitleConstellation : FColorTitleAnimalsYear);
-    // Cells 41 and 42 meet at the column boundary, so their texts read as one phrase.
+    canvas.Font = SmallSongFont(cell == icConstellation ? FColorTitleConstellation : FColorTitleAnimalsYear);
+    // The stem-branch and animal cells meet at the column boundary, so their texts read as one phrase.
     // No single-line flag: the bottom flag does nothing and the text starts at the top.
-    const unsigned alignment = cell == kConstellationCell ? DT_CENTER : cell == kStemBranchCell ? DT_RIGHT : DT_LEFT;
+    const unsigned alignment = cell == icConstellation ? DT_CENTER : cell == icYearStemBranch ? DT_RIGHT : DT_LEFT;
     canvas.DrawText(text, local.adjusted(0, 8, 0, 0), DT_BOTTOM | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | alignment);
 }

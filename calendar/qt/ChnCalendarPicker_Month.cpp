@@ -12,10 +12,6 @@
 namespace {
 
 constexpr TColor kPureRed = 255;          // weekend day numbers and lunar first days
-constexpr int kLastDayRecord = 37;        // 7 + 31 - 1: the highest record a day reaches
-constexpr int kConstellationRecord = 40;
-constexpr int kYearStemBranchRecord = 41;
-constexpr int kAnimalRecord = 42;
 
 QString Q(const std::string& Text)
 {
@@ -72,10 +68,10 @@ void TChnCalendar::FillMonth()
     FMonthLabel->SetCaption(QString::number(Month));
 
     // The constellation cell gets its text with the selected day, below.
-    for (int Record : {kConstellationRecord, kYearStemBranchRecord, kAnimalRecord})
+    for (int Record : {icConstellation, icYearStemBranch, icAnimal})
         FDays[Record].InMonth = true;
-    FDays[kYearStemBranchRecord].DayText = Q(Title.yearStemBranch);
-    FDays[kAnimalRecord].DayText = Q(Title.animal) + QString::fromUtf8("年");
+    FDays[icYearStemBranch].DayText = Q(Title.yearStemBranch);
+    FDays[icAnimal].DayText = Q(Title.animal) + QString::fromUtf8("年");
     FDateInfoLabel->SetCaption(Q(Title.dateLine));
     FitDateInfoLabel();
 
@@ -142,7 +138,7 @@ void TChnCalendar::FillOneDay(const month_model::MonthCell& Day, int Record, con
     Cell.CellText = Q(Day.lower.Text);
     Cell.CellColor = LowerLineColor(Day.lower.Kind);
     if (Day.selected) {
-        FDays[kConstellationRecord].DayText = Q(Constellation);
+        FDays[icConstellation].DayText = Q(Constellation);
         MoveCurrentCellTo(Record);
     }
     Cell.InMonth = true;

@@ -134,10 +134,10 @@ TEST_F(CalendarModelTest, TitlesAndInformationCellsDescribeTheSelectedDay)
     EXPECT_EQ(Calendar->CnDay(), QString::fromUtf8("十六"));
     EXPECT_EQ(Calendar->CnDate(), QString::fromUtf8("七月十六"));
     EXPECT_EQ(Probe.DateInfoLabel()->Caption(), QString::fromUtf8("2009-09-04 农历七月十六"));
-    EXPECT_EQ(Probe.Day(40).DayText, QString::fromUtf8("处女"));
-    EXPECT_EQ(Probe.Day(41).DayText, QString::fromUtf8("己丑"));
-    EXPECT_EQ(Probe.Day(42).DayText, QString::fromUtf8("牛年"));
-    for (int Record : {40, 41, 42})
+    EXPECT_EQ(Probe.Day(icConstellation).DayText, QString::fromUtf8("处女"));
+    EXPECT_EQ(Probe.Day(icYearStemBranch).DayText, QString::fromUtf8("己丑"));
+    EXPECT_EQ(Probe.Day(icAnimal).DayText, QString::fromUtf8("牛年"));
+    for (int Record : {icConstellation, icYearStemBranch, icAnimal})
         EXPECT_TRUE(Probe.Day(Record).InMonth) << Record;
 }
 

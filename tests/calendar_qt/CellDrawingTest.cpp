@@ -168,7 +168,7 @@ TEST(WeekDayCaption, LongNamesChineseInEveryLocaleShortOnesFixed)
 
 TEST_F(CellDrawingTest, InformationCellsHangEightPixelsDownAndAlignAsAPhrase)
 {
-    // Cells 40 to 42: row 6, columns 5 (constellation, centred), 6 (stems and
+    // The information cells: row 6, columns 5 (constellation, centred), 6 (stems and
     // branches, right) and 7 (animal, left).
     struct Case {
         int col;
@@ -186,7 +186,7 @@ TEST_F(CellDrawingTest, InformationCellsHangEightPixelsDownAndAlignAsAPhrase)
         if (c.alignment == 'r') { EXPECT_GE(ink.right(), width - 3); }
         if (c.alignment == 'c') { EXPECT_LE(std::abs(ink.center().x() - width / 2), 2); }
     }
-    TChnCalendarProbe::Days(calendar)[41].DayText.clear();
+    TChnCalendarProbe::Days(calendar)[icYearStemBranch].DayText.clear();
     Draw(6, 6);
     EXPECT_TRUE(Ink().isEmpty()) << "an empty information text draws nothing";
 }
