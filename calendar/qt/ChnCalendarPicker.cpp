@@ -59,7 +59,6 @@ TChnCalendar::TChnCalendar(QWidget* AOwner) : TCustomControl(AOwner)
     CreateTitleLabels();
     CreateUpDowns();
     CreateFonts();
-    FMovingCell = false;
 }
 
 // The bitmaps, the fonts and the picture are members that go with the

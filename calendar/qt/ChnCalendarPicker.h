@@ -357,7 +357,6 @@ private:
     std::unique_ptr<TBitmap> FPictureBitmap;  // the background picture laid out for blending
 
     bool FMousePressed = false;   // a press on the grid since the pointer last left
-    bool FMovingCell = false;     // FillMonth is moving the grid's current cell
     bool FBackgroundPending = false; // a render was put off while loading
 
     // Index 0 unused: FDays[i] is record i (1..42), FWeekNums[r] the text of day row r (1..6).

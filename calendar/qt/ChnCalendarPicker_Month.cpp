@@ -23,18 +23,6 @@ bool IsWeekendRecord(int Record)
     return Record % 7 == 1 || Record % 7 == 0;
 }
 
-// Restores a flag when the scope ends, also when an exception passes through.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
 }  // namespace
 
 // A year outside the year up-down's range (1..2100) is ignored, as is a value that
@@ -144,13 +132,11 @@ void TChnCalendar::FillOneDay(const month_model::MonthCell& Day, int Record, con
     Cell.InMonth = true;
 }
 
-// The grid asks GridSelectCell before it moves its current cell; FMovingCell makes
-// that ask agree without setting the date again.
+// The refill's own move: the date is already set, so the grid is not to ask
+// GridSelectCell (which would set it again).
 void TChnCalendar::MoveCurrentCellTo(int Record)
 {
-    TFlagScope Moving(FMovingCell);
-    FDayGrid->SetRow((Record - 1) / 7 + 1);
-    FDayGrid->SetCol((Record - 1) % 7 + 1);
+    FDayGrid->SetCurrentCell((Record - 1) % 7 + 1, (Record - 1) / 7 + 1);
 }
 
 // Writes the date (Year, Month, Day) at midnight, stepping the day back until the
@@ -169,8 +155,6 @@ void TChnCalendar::SetDateKeepingDay(int Year, int Month, int Day)
 
 void TChnCalendar::GridSelectCell(QObject*, int ACol, int ARow, bool& CanSelect)
 {
-    if (FMovingCell)
-        return;
     CanSelect = false;
     // The week-number column, the spare column and the header row are never selectable.
     if (ACol <= 0 || ACol >= kCalendarGridCols - 1 || ARow <= 0)

@@ -214,10 +214,23 @@ bool TDrawGrid::MoveCurrent(int col, int row)
         OnSelectCell(this, col, row, canSelect);
     if (!canSelect)
         return false;
+    PlaceCurrent(col, row);
+    return true;
+}
+
+void TDrawGrid::SetCurrentCell(int col, int row)
+{
+    if (TGridCoord{col, row} == m_current || !IsInside(col, row))
+        return;
+    PlaceCurrent(col, row);
+    Click();
+}
+
+void TDrawGrid::PlaceCurrent(int col, int row)
+{
     InvalidateCell(m_current.X, m_current.Y);
     m_current = {col, row};
     InvalidateCell(col, row);
-    return true;
 }
 
 void TDrawGrid::FocusCell(int col, int row)

@@ -8,7 +8,9 @@
 //   then reports OnMouseDown; while the button is held, every further cell entered
 //   is asked for; the release reports OnClick (before OnMouseUp);
 // - a keyboard move asks OnSelectCell for the new cell, then reports OnClick;
-// - setting Row or Col to a new value takes the same path as a keyboard move.
+// - setting Row or Col to a new value takes the same path as a keyboard move;
+// - SetCurrentCell is for the owner's own moves: it does not ask OnSelectCell, and
+//   reports OnClick like the other code moves.
 //
 // There are no grid lines, no scroll bars and no scrolling: the cells are laid out
 // from (0, 0) by the column widths and row heights. Fixed rows and columns are
@@ -79,6 +81,9 @@ public:
     // reports OnClick either way; the same value or one outside does nothing.
     void SetCol(int col);
     void SetRow(int row);
+    // Moves the current cell to a new cell inside the grid without asking, then
+    // reports OnClick; the same cell or one outside does nothing.
+    void SetCurrentCell(int col, int row);
 
     // Geometry ------------------------------------------------------------------------
     // The cell's rectangle in client coordinates; empty outside the grid.
@@ -114,6 +119,7 @@ private:
     TGridDrawState DrawStateOf(int col, int row) const;
     // Asks OnSelectCell; moves the current cell when it agrees. Returns whether it moved.
     bool MoveCurrent(int col, int row);
+    void PlaceCurrent(int col, int row);
     // The keyboard and code path: MoveCurrent, then Click whatever the answer.
     void FocusCell(int col, int row);
     // Where a key moves the current cell, before it is kept inside the grid;

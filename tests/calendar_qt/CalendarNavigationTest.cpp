@@ -101,7 +101,9 @@ TEST_F(CalendarNavigationTest, ErrorsAtTheEndOfTheRefillAreDropped)
     EXPECT_EQ(Probe.Day(RecordOfCell(1, 3)).CellText, QString::fromUtf8("春节"));
     EXPECT_EQ(GridCol(), 1);
     EXPECT_EQ(GridRow(), 3);
-    EXPECT_FALSE(Probe.MovingCell());
+    bool CanSelect = true;
+    Probe.GridSelectCell(1, 1, CanSelect);   // 31 January: the grid's asks are answered again
+    EXPECT_FALSE(CanSelect);
 }
 
 // The grid asks for a cell before it reports the press, so the first press after the

@@ -159,7 +159,6 @@ TEST_F(CalendarModelTest, RandomInteractionKeepsTheDateAndTheCurrentCellConsiste
         const int Record = DayOfWeek(EncodeDate(Year, Month, 1)) + Day - 1;
         ASSERT_EQ(GridCol(), (Record - 1) % 7 + 1) << "step " << Step << ": " << Action;
         ASSERT_EQ(GridRow(), (Record - 1) / 7 + 1) << "step " << Step << ": " << Action;
-        ASSERT_FALSE(Probe.MovingCell());
     }
 }
 

@@ -47,7 +47,6 @@ struct TChnCalendarProbe {
     const TcnDateInf& Day(int Record) const { return C.FDays[Record]; }
     const QString& WeekNum(int Row) const { return C.FWeekNums[Row]; }
     bool MousePressed() const { return C.FMousePressed; }
-    bool MovingCell() const { return C.FMovingCell; }
 
     int RenderCount() const { return C.FRefreshCounts.RenderBackground; }
     int InvalidateCount() const { return C.FRefreshCounts.Invalidate; }

@@ -194,6 +194,12 @@ TEST_F(GridEvents, AsksThenMovesThenReportsForMouseKeysAndCode)
         {"setting the same or an outside value does nothing", {},
          [](TDrawGrid* g) { g->SetRow(1); g->SetCol(1); g->SetRow(7); g->SetCol(-1); g->SetRow(INT_MAX); },
          {}, 1, 1},
+        {"the owner's own move does not ask, even for a refused cell, and clicks once", {{6, 4}},
+         [](TDrawGrid* g) { g->SetCurrentCell(6, 4); },
+         {"click"}, 6, 4},
+        {"the owner's move to the same or an outside cell does nothing", {},
+         [](TDrawGrid* g) { g->SetCurrentCell(1, 1); g->SetCurrentCell(9, 1); g->SetCurrentCell(1, -1); },
+         {}, 1, 1},
     };
     for (const EventCase& c : cases) {
         SCOPED_TRACE(c.name);
