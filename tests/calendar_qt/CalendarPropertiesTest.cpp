@@ -5,14 +5,14 @@
 
 #include <climits>
 
-#include "CalendarModelFixture.h"
+#include "ChnCalendarFixture.h"
 #include "platform/qt/VisualStyle.h"
 
-namespace calendar_model_test {
+namespace chn_calendar_test {
 namespace {
 
 
-TEST_F(CalendarModelTest, PublishesItsPropertiesInOrderWithTheirConstructionValues)
+TEST_F(ChnCalendarTest, PublishesItsPropertiesInOrderWithTheirConstructionValues)
 {
     const QMetaObject& Meta = TChnCalendar::staticMetaObject;
     ASSERT_GE(Meta.propertyCount() - Meta.propertyOffset(), int(ConstructionValues().size()));
@@ -32,7 +32,7 @@ TEST_F(CalendarModelTest, PublishesItsPropertiesInOrderWithTheirConstructionValu
     EXPECT_EQ(Calendar->height(), 253);
 }
 
-TEST_F(CalendarModelTest, FontsStartAsTheCellFonts)
+TEST_F(ChnCalendarTest, FontsStartAsTheCellFonts)
 {
     const QFont Date = Calendar->FontDate();
     EXPECT_EQ(Date.family(), QString::fromUtf8("黑体"));
@@ -133,7 +133,7 @@ protected:
 };
 
 // Without visual styles, so that the frame is drawn in its colour.
-class CalendarRefreshTest : public CalendarModelTest, public ::testing::WithParamInterface<RefreshCase> {
+class CalendarRefreshTest : public ChnCalendarTest, public ::testing::WithParamInterface<RefreshCase> {
 protected:
     void SetUp() override { ForceVisualStyles(false); }
     void TearDown() override { ForceVisualStyles(std::nullopt); }
@@ -149,6 +149,8 @@ TEST_P(CalendarRefreshTest, WriteShowsWhatDependsOnIt)
     int Changes = 0, DrawnCells = 0;
     Calendar->OnChange = [&](QObject*) { ++Changes; };
     Calendar->OnDrawDateCell = [&](auto&&...) { ++DrawnCells; };
+    // The reference is rendered here, in the state the write starts from.
+    TChnCalendarProbe::RenderBackground(*Calendar);
     const QImage Backdrop = TChnCalendarProbe::BackBitmap(*Calendar).Image().copy();
 
     const QVariant Value = Case.Value.isValid() ? Case.Value : QVariant(Filled(8, 8, Qt::red));
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Properties, CalendarRefreshTest, ::testing::ValuesIn(kR
                              return std::string(Info.param.Property) + "_" + std::to_string(Info.index);
                          });
 
-TEST_F(CalendarModelTest, RefreshesThatDependOnAnotherSetting)
+TEST_F(ChnCalendarTest, RefreshesThatDependOnAnotherSetting)
 {
     Show();
     ShowDate(2009, 9, 4);
@@ -199,7 +201,7 @@ TEST_F(CalendarModelTest, RefreshesThatDependOnAnotherSetting)
 
 // The day-number colour is baked into the records, so a new ColorDate recolours the
 // weekdays at once and leaves the weekend pure red.
-TEST_F(CalendarModelTest, ColorDateRecoloursTheWeekdayNumbers)
+TEST_F(ChnCalendarTest, ColorDateRecoloursTheWeekdayNumbers)
 {
     ShowDate(2009, 9, 4);
     Calendar->setColorDate(0x123456);
@@ -209,7 +211,7 @@ TEST_F(CalendarModelTest, ColorDateRecoloursTheWeekdayNumbers)
 }
 
 // A font given in points (as a .ui file stores it) gets its size at 96 dpi.
-TEST_F(CalendarModelTest, FontsInPointsTakeTheirSizeAt96Dpi)
+TEST_F(ChnCalendarTest, FontsInPointsTakeTheirSizeAt96Dpi)
 {
     QFont Stored(QString::fromUtf8("黑体"));
     Stored.setPointSize(9);
@@ -220,7 +222,7 @@ TEST_F(CalendarModelTest, FontsInPointsTakeTheirSizeAt96Dpi)
     EXPECT_EQ(Calendar->FontCnDate().pixelSize(), 32);
 }
 
-TEST_F(CalendarModelTest, TitleColoursLiveInTheLabels)
+TEST_F(ChnCalendarTest, TitleColoursLiveInTheLabels)
 {
     Calendar->setColorTitleToday(0x010203);
     Calendar->setColorTitleMonth(0x040506);
@@ -235,7 +237,7 @@ TEST_F(CalendarModelTest, TitleColoursLiveInTheLabels)
 
 // Any colour (system colours, clNone, out-of-table values) and any AlphaBlend byte is
 // stored as given and the control still renders and paints.
-TEST_F(CalendarModelTest, AnyColourAndAlphaBlendIsAccepted)
+TEST_F(ChnCalendarTest, AnyColourAndAlphaBlendIsAccepted)
 {
     Show();
     Calendar->setShowWeekNum(true);
@@ -264,4 +266,4 @@ TEST_F(CalendarModelTest, AnyColourAndAlphaBlendIsAccepted)
 }
 
 }  // namespace
-}  // namespace calendar_model_test
+}  // namespace chn_calendar_test
