@@ -42,9 +42,6 @@ constexpr int MonthLength(int year, int month) { return MonthLengthBy<IsLeap>(ye
 constexpr int JulianMonthLength(int year, int month) { return MonthLengthBy<IsJulianLeap>(year, month); }
 
 constexpr bool IsDate(int year, int month, int day) { return day >= 1 && day <= MonthLength(year, month); }
-constexpr bool IsJulianDate(int year, int month, int day) {
-    return day >= 1 && day <= JulianMonthLength(year, month);
-}
 
 namespace detail {
 

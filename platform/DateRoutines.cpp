@@ -29,8 +29,6 @@ bool SerialDayOf(TDateTime date, std::int64_t& serialDay) {
 
 }  // namespace
 
-bool IsLeapYear(int year) { return lunar::civil::IsLeap(year); }
-
 int DaysInAMonth(int year, int month) { return lunar::civil::MonthLength(year, month); }
 
 bool IsValidDate(int year, int month, int day) { return lunar::civil::IsDate(year, month, day); }

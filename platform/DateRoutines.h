@@ -17,7 +17,6 @@ struct EConvertError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-bool IsLeapYear(int year);
 int DaysInAMonth(int year, int month);            // 0 for a month outside 1..12
 bool IsValidDate(int year, int month, int day);   // any int year; month 1..12; day 1..DaysInAMonth
 

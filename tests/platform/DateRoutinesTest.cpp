@@ -65,13 +65,11 @@ TEST(DateRoutines, EveryDayRoundTripsAndFollowsTheDayBefore) {
 }
 
 TEST(DateRoutines, LeapYearsAndMonthLengths) {
-    EXPECT_TRUE(IsLeapYear(2000));
-    EXPECT_TRUE(IsLeapYear(0));
-    EXPECT_TRUE(IsLeapYear(-4));
-    EXPECT_TRUE(IsLeapYear(-400));
-    EXPECT_FALSE(IsLeapYear(1900));
-    EXPECT_FALSE(IsLeapYear(-100));
-    EXPECT_FALSE(IsLeapYear(-1));
+    // February by the proleptic Gregorian rule, astronomical years before 1.
+    for (int leap : {2000, 0, -4, -400})
+        EXPECT_EQ(DaysInAMonth(leap, 2), 29) << leap;
+    for (int common : {1900, -100, -1})
+        EXPECT_EQ(DaysInAMonth(common, 2), 28) << common;
     EXPECT_EQ(DaysInAMonth(2100, 2), 28);
     EXPECT_EQ(DaysInAMonth(2400, 2), 29);
     EXPECT_EQ(DaysInAMonth(2024, 4), 30);
