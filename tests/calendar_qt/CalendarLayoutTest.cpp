@@ -1,9 +1,9 @@
 // The calendar control's layout: where the grid goes with the title on and off, how
 // UpdateLayout shares the grid among rows and columns, the week-number column, and
 // sizes far from the default.
-#include "CalendarModelFixture.h"
+#include "ChnCalendarFixture.h"
 
-namespace calendar_model_test {
+namespace chn_calendar_test {
 namespace {
 
 struct LayoutCase {
@@ -32,7 +32,7 @@ const LayoutCase kLayoutCases[] = {
      {18, 34, 34, 34, 34, 34, 45}, {18, 51, 51, 51, 51, 51, 51, 51, 10}},
 };
 
-class CalendarLayoutTest : public CalendarModelTest, public ::testing::WithParamInterface<LayoutCase> {};
+class CalendarLayoutTest : public ChnCalendarTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(CalendarLayoutTest, SharesTheGridAmongRowsAndColumns)
 {
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CalendarLayoutTest, ::testing::ValuesIn(kLayoutC
                              return Name;
                          });
 
-TEST_F(CalendarModelTest, WindowCreationLaysOutWithTitleAndTheCurrentDate)
+TEST_F(ChnCalendarTest, WindowCreationLaysOutWithTitleAndTheCurrentDate)
 {
     EXPECT_FALSE(Calendar->ShowTitle());
     EXPECT_EQ(Calendar->DateTime(), 0.0);
@@ -71,7 +71,7 @@ TEST_F(CalendarModelTest, WindowCreationLaysOutWithTitleAndTheCurrentDate)
 }
 
 // A stored false ShowTitle, applied before the window exists, does not survive it.
-TEST_F(CalendarModelTest, WindowCreationOverridesAnEarlierShowTitle)
+TEST_F(ChnCalendarTest, WindowCreationOverridesAnEarlierShowTitle)
 {
     Calendar->setShowTitle(false);
     CreateWindow();
@@ -81,7 +81,7 @@ TEST_F(CalendarModelTest, WindowCreationOverridesAnEarlierShowTitle)
 
 // Turning week numbers on widens column 0 only: the spare column is pushed past the
 // grid's edge until the next layout pass (a resize or a ShowTitle write).
-TEST_F(CalendarModelTest, WeekNumbersPushTheSpareColumnOutUntilTheNextLayout)
+TEST_F(ChnCalendarTest, WeekNumbersPushTheSpareColumnOutUntilTheNextLayout)
 {
     CreateWindow();
     Calendar->setShowWeekNum(true);
@@ -98,7 +98,7 @@ TEST_F(CalendarModelTest, WeekNumbersPushTheSpareColumnOutUntilTheNextLayout)
     EXPECT_EQ(ColumnWidths(*Probe.Grid()), (std::vector<int>{6, 40, 40, 40, 40, 40, 40, 40, 12}));
 }
 
-TEST_F(CalendarModelTest, TitleOffHidesTheUpDownsAndGivesTheGridTheYearMenu)
+TEST_F(ChnCalendarTest, TitleOffHidesTheUpDownsAndGivesTheGridTheYearMenu)
 {
     CreateWindow();
     Calendar->setShowTitle(false);
@@ -113,7 +113,7 @@ TEST_F(CalendarModelTest, TitleOffHidesTheUpDownsAndGivesTheGridTheYearMenu)
 }
 
 // The labels and up-downs stay where they were put, whatever the control's size.
-TEST_F(CalendarModelTest, TitlePiecesKeepTheirPlaces)
+TEST_F(ChnCalendarTest, TitlePiecesKeepTheirPlaces)
 {
     CreateWindow();
     Calendar->SetBounds(0, 0, 600, 500);
@@ -127,7 +127,7 @@ TEST_F(CalendarModelTest, TitlePiecesKeepTheirPlaces)
 }
 
 // The backdrop and the header read the control's own font at their next render.
-TEST_F(CalendarModelTest, FontChangeInvalidatesTheControl)
+TEST_F(ChnCalendarTest, FontChangeInvalidatesTheControl)
 {
     CreateWindow();
     Probe.ResetCounts();
@@ -138,7 +138,7 @@ TEST_F(CalendarModelTest, FontChangeInvalidatesTheControl)
     EXPECT_EQ(Probe.RenderCount(), 0);
 }
 
-TEST_F(CalendarModelTest, TitleNumbersUseTheirHeavyFaces)
+TEST_F(ChnCalendarTest, TitleNumbersUseTheirHeavyFaces)
 {
     EXPECT_EQ(Probe.YearLabel()->font().family(), "Arial Black");
     EXPECT_EQ(Probe.YearLabel()->font().weight(), QFont::Black);
@@ -148,7 +148,7 @@ TEST_F(CalendarModelTest, TitleNumbersUseTheirHeavyFaces)
 }
 
 // While a form is loading (or in a designer) a resize neither relays nor re-renders.
-TEST_F(CalendarModelTest, ResizeWhileLoadingOrDesigningDoesNothing)
+TEST_F(ChnCalendarTest, ResizeWhileLoadingOrDesigningDoesNothing)
 {
     CreateWindow();
     for (TComponentStateFlag State : {csLoading, csDesigning}) {
@@ -162,7 +162,7 @@ TEST_F(CalendarModelTest, ResizeWhileLoadingOrDesigningDoesNothing)
     }
 }
 
-TEST_F(CalendarModelTest, ResizeRelaysRendersAndInvalidates)
+TEST_F(ChnCalendarTest, ResizeRelaysRendersAndInvalidates)
 {
     CreateWindow();
     Probe.ResetCounts();
@@ -174,7 +174,7 @@ TEST_F(CalendarModelTest, ResizeRelaysRendersAndInvalidates)
 
 // Sizes far from the default, title on and off: nothing crashes and no row or column
 // gets a negative size; the control still paints.
-TEST_F(CalendarModelTest, AnySizeIsAccepted)
+TEST_F(ChnCalendarTest, AnySizeIsAccepted)
 {
     Show();
     const QSize Sizes[] = {{0, 0}, {1, 1}, {14, 66}, {20, 20}, {313, 253}};
@@ -199,4 +199,4 @@ TEST_F(CalendarModelTest, AnySizeIsAccepted)
 }
 
 }  // namespace
-}  // namespace calendar_model_test
+}  // namespace chn_calendar_test

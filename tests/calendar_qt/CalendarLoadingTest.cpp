@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "CalendarModelFixture.h"
+#include "ChnCalendarFixture.h"
 
-namespace calendar_model_test {
+namespace chn_calendar_test {
 namespace {
 
 QVariant StoredFont(const char* Name, bool Bold)
@@ -86,4 +86,4 @@ TEST(CalendarLoadingTest, StoredDateWinsOverWindowCreation)
 }
 
 }  // namespace
-}  // namespace calendar_model_test
+}  // namespace chn_calendar_test

@@ -3,9 +3,9 @@
 #include <QDate>
 #include <QLocale>
 
-#include "CalendarModelFixture.h"
+#include "ChnCalendarFixture.h"
 
-namespace calendar_model_test {
+namespace chn_calendar_test {
 namespace {
 
 struct ItemSpec {
@@ -33,13 +33,13 @@ QString Number(int Value)
     return QString::number(Value);
 }
 
-TEST_F(CalendarModelTest, MenusAreEmptyUntilTheWindowExists)
+TEST_F(ChnCalendarTest, MenusAreEmptyUntilTheWindowExists)
 {
     EXPECT_EQ(Probe.MonthMenu()->Items()->Count(), 0);
     EXPECT_EQ(Probe.YearMenu()->Items()->Count(), 0);
 }
 
-TEST_F(CalendarModelTest, MonthMenuOffersTodayAndTheTwelveMonthsInChineseInAnyLocale)
+TEST_F(ChnCalendarTest, MonthMenuOffersTodayAndTheTwelveMonthsInChineseInAnyLocale)
 {
     const ScopedDefaultLocale English(QLocale(QLocale::English, QLocale::UnitedStates));
     CreateWindow();
@@ -57,7 +57,7 @@ TEST_F(CalendarModelTest, MonthMenuOffersTodayAndTheTwelveMonthsInChineseInAnyLo
     EXPECT_EQ(Probe.MonthMenu()->AutoHotkeys(), maManual);
 }
 
-TEST_F(CalendarModelTest, YearMenuOffersCenturiesAndDecades)
+TEST_F(ChnCalendarTest, YearMenuOffersCenturiesAndDecades)
 {
     CreateWindow();
     const TMenuItem* Root = Probe.YearMenu()->Items();
@@ -92,7 +92,7 @@ TEST_F(CalendarModelTest, YearMenuOffersCenturiesAndDecades)
 }
 
 // A window created again builds the menus afresh instead of adding to them.
-TEST_F(CalendarModelTest, MenusDoNotGrowWhenTheWindowIsCreatedAgain)
+TEST_F(ChnCalendarTest, MenusDoNotGrowWhenTheWindowIsCreatedAgain)
 {
     CreateWindow();
     Probe.CreateWindow();
@@ -102,4 +102,4 @@ TEST_F(CalendarModelTest, MenusDoNotGrowWhenTheWindowIsCreatedAgain)
 }
 
 }  // namespace
-}  // namespace calendar_model_test
+}  // namespace chn_calendar_test

@@ -1,10 +1,10 @@
 // The month refill: which records hold which day, the lower-line text and colour of
 // each day by priority, the week numbers, the information cells, the title texts and
 // the date line, and the grid's current cell.
-#include "CalendarModelFixture.h"
+#include "ChnCalendarFixture.h"
 #include "calendar/ChnCalendarUse.h"
 
-namespace calendar_model_test {
+namespace chn_calendar_test {
 namespace {
 
 // Distinct colours, so the test sees which rule chose a cell's lower line.
@@ -64,7 +64,7 @@ const MonthCase kMonthCases[] = {
      {{4, "除夕", kLunarFestival}, {19, "元宵节", kLunarFestival}}},
 };
 
-class CalendarMonthTest : public CalendarModelTest, public ::testing::WithParamInterface<MonthCase> {
+class CalendarMonthTest : public ChnCalendarTest, public ::testing::WithParamInterface<MonthCase> {
 protected:
     void SetUp() override
     {
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Months, CalendarMonthTest, ::testing::ValuesIn(kMonthCa
 
 // The titles, the lunar-date properties, the information cells and the date line
 // describe the selected day (here the calendar window's stored date).
-TEST_F(CalendarModelTest, TitlesAndInformationCellsDescribeTheSelectedDay)
+TEST_F(ChnCalendarTest, TitlesAndInformationCellsDescribeTheSelectedDay)
 {
     CreateWindow();
     Calendar->setDateTime(40060.27149178241);
@@ -142,7 +142,7 @@ TEST_F(CalendarModelTest, TitlesAndInformationCellsDescribeTheSelectedDay)
 }
 
 // Before 1949 the date line names the era; from 1949 on it shows the date.
-TEST_F(CalendarModelTest, DateLineShowsTheEraBefore1949)
+TEST_F(ChnCalendarTest, DateLineShowsTheEraBefore1949)
 {
     CreateWindow();
     struct {
@@ -168,7 +168,7 @@ TEST_F(CalendarModelTest, DateLineShowsTheEraBefore1949)
 
 // A date line longer than the control ends at its inner edge; the tooltip holds the
 // whole text. A short one keeps its own width.
-TEST_F(CalendarModelTest, DateLineStaysInsideTheControl)
+TEST_F(ChnCalendarTest, DateLineStaysInsideTheControl)
 {
     Show();
     const QString Long = QString::fromUtf8("[元]仁宗 孛儿只斤·爱育黎拔力八达 皇庆2年 农历冬月廿九");
@@ -193,4 +193,4 @@ TEST_F(CalendarModelTest, DateLineStaysInsideTheControl)
 }
 
 }  // namespace
-}  // namespace calendar_model_test
+}  // namespace chn_calendar_test

@@ -10,12 +10,12 @@
 #include <limits>
 #include <stdexcept>
 
-#include "CalendarModelFixture.h"
+#include "ChnCalendarFixture.h"
 
-namespace calendar_model_test {
+namespace chn_calendar_test {
 namespace {
 
-class CalendarNavigationTest : public CalendarModelTest {
+class CalendarNavigationTest : public ChnCalendarTest {
 protected:
     void SetUp() override
     {
@@ -419,4 +419,4 @@ TEST_F(CalendarNavigationTest, RightClickOnTheGridOffersTheControlsPopupMenu)
 }
 
 }  // namespace
-}  // namespace calendar_model_test
+}  // namespace chn_calendar_test

@@ -7,9 +7,9 @@
 
 #include <random>
 
-#include "CalendarModelFixture.h"
+#include "ChnCalendarFixture.h"
 
-namespace calendar_model_test {
+namespace chn_calendar_test {
 namespace {
 
 class RandomInteraction {
@@ -141,7 +141,7 @@ private:
     std::mt19937 Random;
 };
 
-TEST_F(CalendarModelTest, RandomInteractionKeepsTheDateAndTheCurrentCellConsistent)
+TEST_F(ChnCalendarTest, RandomInteractionKeepsTheDateAndTheCurrentCellConsistent)
 {
     Show();
     // A fixed seed, so a failure repeats; CHN_RANDOM_SEED tries another.
@@ -163,4 +163,4 @@ TEST_F(CalendarModelTest, RandomInteractionKeepsTheDateAndTheCurrentCellConsiste
 }
 
 }  // namespace
-}  // namespace calendar_model_test
+}  // namespace chn_calendar_test

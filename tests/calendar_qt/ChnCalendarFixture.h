@@ -10,11 +10,11 @@
 #include "ChnCalendarProbe.h"
 #include "platform/DateRoutines.h"
 
-namespace calendar_model_test {
+namespace chn_calendar_test {
 
-class CalendarModelTest : public ::testing::Test {
+class ChnCalendarTest : public ::testing::Test {
 protected:
-    CalendarModelTest() : Calendar(new TChnCalendar(&Host)), Probe{*Calendar}
+    ChnCalendarTest() : Calendar(new TChnCalendar(&Host)), Probe{*Calendar}
     {
         Host.resize(480, 420);
         Calendar->move(80, 80);
@@ -114,4 +114,4 @@ inline std::vector<int> RowHeights(const TDrawGrid& Grid)
     return Heights;
 }
 
-}  // namespace calendar_model_test
+}  // namespace chn_calendar_test
