@@ -25,7 +25,7 @@ TCustomControl::~TCustomControl() = default;
 
 void TCustomControl::HandleNeeded()
 {
-    if (m_handleAllocated)
+    if (handleAllocated_)
         return;
     for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (auto* control = qobject_cast<TCustomControl*>(ancestor)) {
@@ -33,11 +33,11 @@ void TCustomControl::HandleNeeded()
             break;
         }
     }
-    if (m_handleAllocated) // the ancestor's CreateWnd may have needed ours already
+    if (handleAllocated_) // the ancestor's CreateWnd may have needed ours already
         return;
     // Marked before CreateWnd runs, so that CreateWnd can itself read client sizes
     // (its own and its children's) without starting over.
-    m_handleAllocated = true;
+    handleAllocated_ = true;
     CreateWnd();
 }
 
@@ -69,7 +69,7 @@ void TCustomControl::SetBounds(int left, int top, int width, int height)
 // its window hears of its new size at once, as a windowed control would.
 void TCustomControl::DeliverPendingResize()
 {
-    if (!m_handleAllocated || !testAttribute(Qt::WA_PendingResizeEvent))
+    if (!handleAllocated_ || !testAttribute(Qt::WA_PendingResizeEvent))
         return;
     setAttribute(Qt::WA_PendingResizeEvent, false);
     QResizeEvent resize(size(), QSize());
@@ -90,35 +90,35 @@ void TCustomControl::Repaint()
 
 void TCustomControl::SetColor(TColor color)
 {
-    if (m_color == color)
+    if (color_ == color)
         return;
-    m_color = color;
+    color_ = color;
     Invalidate();
 }
 
 TPopupMenu* TCustomControl::PopupMenu() const
 {
-    return m_popupMenu;
+    return popupMenu_;
 }
 
 void TCustomControl::SetPopupMenu(TPopupMenu* menu)
 {
-    m_popupMenu = menu;
+    popupMenu_ = menu;
 }
 
 void TCustomControl::Paint()
 {
-    m_painter->fillRect(rect(), ToQColor(m_color));
+    painter_->fillRect(rect(), ToQColor(color_));
 }
 
 void TCustomControl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    m_painter = &painter;
-    m_paintRegion = event->region();
+    painter_ = &painter;
+    paintRegion_ = event->region();
     RunGuarded([this] { Paint(); });
-    m_painter = nullptr;
-    m_paintRegion = QRegion();
+    painter_ = nullptr;
+    paintRegion_ = QRegion();
 }
 
 // Messages ---------------------------------------------------------------------------------
@@ -126,7 +126,7 @@ void TCustomControl::paintEvent(QPaintEvent* event)
 void TCustomControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_handleAllocated)
+    if (handleAllocated_)
         RunGuarded([this] { WMSize(); });
 }
 
@@ -189,18 +189,18 @@ void TCustomControl::focusOutEvent(QFocusEvent* event)
 // Coming back to the window is not entering the control.
 void TCustomControl::FocusEntered(bool windowActivation)
 {
-    if (m_focusInside)
+    if (focusInside_)
         return;
-    m_focusInside = true;
+    focusInside_ = true;
     if (!windowActivation && OnEnter)
         RunGuarded([this] { OnEnter(this); });
 }
 
 void TCustomControl::FocusLeft()
 {
-    if (!m_focusInside)
+    if (!focusInside_)
         return;
-    m_focusInside = false;
+    focusInside_ = false;
     if (OnExit)
         RunGuarded([this] { OnExit(this); });
 }
@@ -233,11 +233,11 @@ bool TCustomControl::event(QEvent* event)
         UnwatchChild(static_cast<QChildEvent*>(event)->child());
         break;
     case QEvent::Enter:
-        m_leaveReported = false;
+        leaveReported_ = false;
         break;
     case QEvent::Leave:
-        if (m_leaveReported)
-            m_leaveReported = false;
+        if (leaveReported_)
+            leaveReported_ = false;
         else
             RaiseMouseLeave();
         break;
@@ -273,7 +273,7 @@ void TCustomControl::ChildLeft()
     RaiseMouseLeave();
     const bool pointerOutside = !rect().contains(mapFromGlobal(QCursor::pos()));
     if (pointerOutside)
-        m_leaveReported = true;
+        leaveReported_ = true;
 }
 
 void TCustomControl::RaiseMouseLeave()
@@ -331,7 +331,7 @@ void TCustomControl::mousePressEvent(QMouseEvent* event)
 {
     const TMouseButton button = MouseButtonOf(event->button());
     if (button == mbLeft)
-        m_leftPressed = true;
+        leftPressed_ = true;
     const QPoint at = event->position().toPoint();
     MouseDown(button, ShiftStateOf(event), at.x(), at.y());
 }
@@ -350,8 +350,8 @@ void TCustomControl::mouseReleaseEvent(QMouseEvent* event)
     const TMouseButton button = MouseButtonOf(event->button());
     const QPoint at = event->position().toPoint();
     if (button == mbLeft) {
-        const bool clicked = m_leftPressed && rect().contains(at);
-        m_leftPressed = false;
+        const bool clicked = leftPressed_ && rect().contains(at);
+        leftPressed_ = false;
         if (clicked)
             Click();
     }
@@ -392,10 +392,10 @@ TLoadingScope::~TLoadingScope()
     if (outermostScope != this)
         return;
     outermostScope = nullptr;
-    for (const QPointer<TCustomControl>& control : m_controls)
+    for (const QPointer<TCustomControl>& control : controls_)
         if (control)
-            control->m_componentState &= ~TComponentState(csLoading);
-    for (const QPointer<TCustomControl>& control : m_controls)
+            control->componentState_ &= ~TComponentState(csLoading);
+    for (const QPointer<TCustomControl>& control : controls_)
         if (control)
             RunGuarded([&] { control->Loaded(); });
 }
@@ -404,6 +404,6 @@ void TLoadingScope::Register(TCustomControl* control)
 {
     if (!outermostScope)
         return;
-    control->m_componentState |= csLoading;
-    outermostScope->m_controls.emplace_back(control);
+    control->componentState_ |= csLoading;
+    outermostScope->controls_.emplace_back(control);
 }

@@ -44,7 +44,7 @@ public:
     // Creates the window if it does not exist yet: first those of the nearest
     // TCustomControl ancestor (and so on upwards), then this control's (CreateWnd).
     void HandleNeeded();
-    bool HandleAllocated() const { return m_handleAllocated; }
+    bool HandleAllocated() const { return handleAllocated_; }
 
     // The client area; reading it needs the window, so it creates the window chain.
     int ClientWidth();
@@ -60,23 +60,23 @@ public:
     void SetTop(int top) { SetBounds(x(), top, width(), height()); }
 
     // Component state ------------------------------------------------------------
-    TComponentState ComponentState() const { return m_componentState; }
-    void SetComponentState(TComponentState state) { m_componentState = state; }
+    TComponentState ComponentState() const { return componentState_; }
+    void SetComponentState(TComponentState state) { componentState_ = state; }
 
     // Painting ---------------------------------------------------------------------
     void Invalidate();  // asks for a later repaint
     void Repaint();     // repaints at once (when visible)
     void Refresh() { Repaint(); }
     // The painter of the paint in progress (inside Paint only), else nullptr.
-    QPainter* Painter() const { return m_painter; }
+    QPainter* Painter() const { return painter_; }
     // The part of the client area the paint in progress renews (inside Paint only).
-    const QRegion& PaintRegion() const { return m_paintRegion; }
+    const QRegion& PaintRegion() const { return paintRegion_; }
 
-    TColor Color() const { return m_color; }
+    TColor Color() const { return color_; }
     void SetColor(TColor color);
     // Kept for the stored settings; Qt always composes widgets off-screen.
-    bool DoubleBuffered() const { return m_doubleBuffered; }
-    void SetDoubleBuffered(bool value) { m_doubleBuffered = value; }
+    bool DoubleBuffered() const { return doubleBuffered_; }
+    void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
 
     // Pop-up menu opened by a right click (released over the control). A control
     // without one offers that of the nearest enclosing control that has one.
@@ -141,18 +141,18 @@ private:
     void FocusEntered(bool windowActivation);
     void FocusLeft();
 
-    bool m_handleAllocated = false;
-    bool m_leftPressed = false;
+    bool handleAllocated_ = false;
+    bool leftPressed_ = false;
     // Set when a child's leave towards the outside has been reported, so the
     // control's own leave that Qt sends right after it is not reported again.
-    bool m_leaveReported = false;
-    bool m_doubleBuffered = false;
-    bool m_focusInside = false;  // the focus is on the control or one of its children
-    TComponentState m_componentState;
-    TColor m_color = clBtnFace;
-    QPainter* m_painter = nullptr;
-    QRegion m_paintRegion;
-    QPointer<TPopupMenu> m_popupMenu;
+    bool leaveReported_ = false;
+    bool doubleBuffered_ = false;
+    bool focusInside_ = false;  // the focus is on the control or one of its children
+    TComponentState componentState_;
+    TColor color_ = clBtnFace;
+    QPainter* painter_ = nullptr;
+    QRegion paintRegion_;
+    QPointer<TPopupMenu> popupMenu_;
 };
 
 // Marks every TCustomControl constructed while it lives as csLoading, the way the
@@ -170,5 +170,5 @@ public:
     static void Register(TCustomControl* control);
 
 private:
-    std::vector<QPointer<TCustomControl>> m_controls;
+    std::vector<QPointer<TCustomControl>> controls_;
 };

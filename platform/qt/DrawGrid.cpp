@@ -66,7 +66,7 @@ int ToCoordinate(long long value)
 } // namespace
 
 TDrawGrid::TDrawGrid(QWidget* parent)
-    : TCustomControl(parent), m_colWidths(5, 64), m_rowHeights(5, 24)
+    : TCustomControl(parent), colWidths_(5, 64), rowHeights_(5, 24)
 {
     resize(320, 120);
     SetColor(clWindow);
@@ -80,72 +80,72 @@ TDrawGrid::~TDrawGrid() = default;
 void TDrawGrid::SetColCount(int count)
 {
     count = std::clamp(count, 1, MaxCount);
-    m_colWidths.resize(static_cast<std::size_t>(count), m_defaultColWidth);
-    m_fixedCols = std::min(m_fixedCols, count - 1);
-    m_current.X = std::min(m_current.X, count - 1);
+    colWidths_.resize(static_cast<std::size_t>(count), defaultColWidth_);
+    fixedCols_ = std::min(fixedCols_, count - 1);
+    current_.X = std::min(current_.X, count - 1);
     Invalidate();
 }
 
 void TDrawGrid::SetRowCount(int count)
 {
     count = std::clamp(count, 1, MaxCount);
-    m_rowHeights.resize(static_cast<std::size_t>(count), m_defaultRowHeight);
-    m_fixedRows = std::min(m_fixedRows, count - 1);
-    m_current.Y = std::min(m_current.Y, count - 1);
+    rowHeights_.resize(static_cast<std::size_t>(count), defaultRowHeight_);
+    fixedRows_ = std::min(fixedRows_, count - 1);
+    current_.Y = std::min(current_.Y, count - 1);
     Invalidate();
 }
 
 void TDrawGrid::SetFixedCols(int count)
 {
-    m_fixedCols = std::clamp(count, 0, ColCount() - 1);
-    m_current.X = std::max(m_current.X, m_fixedCols);
+    fixedCols_ = std::clamp(count, 0, ColCount() - 1);
+    current_.X = std::max(current_.X, fixedCols_);
     Invalidate();
 }
 
 void TDrawGrid::SetFixedRows(int count)
 {
-    m_fixedRows = std::clamp(count, 0, RowCount() - 1);
-    m_current.Y = std::max(m_current.Y, m_fixedRows);
+    fixedRows_ = std::clamp(count, 0, RowCount() - 1);
+    current_.Y = std::max(current_.Y, fixedRows_);
     Invalidate();
 }
 
 void TDrawGrid::SetDefaultColWidth(int width)
 {
-    m_defaultColWidth = width;
-    std::fill(m_colWidths.begin(), m_colWidths.end(), width);
+    defaultColWidth_ = width;
+    std::fill(colWidths_.begin(), colWidths_.end(), width);
     Invalidate();
 }
 
 void TDrawGrid::SetDefaultRowHeight(int height)
 {
-    m_defaultRowHeight = height;
-    std::fill(m_rowHeights.begin(), m_rowHeights.end(), height);
+    defaultRowHeight_ = height;
+    std::fill(rowHeights_.begin(), rowHeights_.end(), height);
     Invalidate();
 }
 
 int TDrawGrid::ColWidths(int col) const
 {
-    return col >= 0 && col < ColCount() ? m_colWidths[static_cast<std::size_t>(col)] : 0;
+    return col >= 0 && col < ColCount() ? colWidths_[static_cast<std::size_t>(col)] : 0;
 }
 
 int TDrawGrid::RowHeights(int row) const
 {
-    return row >= 0 && row < RowCount() ? m_rowHeights[static_cast<std::size_t>(row)] : 0;
+    return row >= 0 && row < RowCount() ? rowHeights_[static_cast<std::size_t>(row)] : 0;
 }
 
 void TDrawGrid::SetColWidths(int col, int width)
 {
-    if (col < 0 || col >= ColCount() || m_colWidths[static_cast<std::size_t>(col)] == width)
+    if (col < 0 || col >= ColCount() || colWidths_[static_cast<std::size_t>(col)] == width)
         return;
-    m_colWidths[static_cast<std::size_t>(col)] = width;
+    colWidths_[static_cast<std::size_t>(col)] = width;
     Invalidate();
 }
 
 void TDrawGrid::SetRowHeights(int row, int height)
 {
-    if (row < 0 || row >= RowCount() || m_rowHeights[static_cast<std::size_t>(row)] == height)
+    if (row < 0 || row >= RowCount() || rowHeights_[static_cast<std::size_t>(row)] == height)
         return;
-    m_rowHeights[static_cast<std::size_t>(row)] = height;
+    rowHeights_[static_cast<std::size_t>(row)] = height;
     Invalidate();
 }
 
@@ -158,20 +158,20 @@ bool TDrawGrid::IsInside(int col, int row) const
 
 bool TDrawGrid::IsSelectable(int col, int row) const
 {
-    return IsInside(col, row) && col >= m_fixedCols && row >= m_fixedRows;
+    return IsInside(col, row) && col >= fixedCols_ && row >= fixedRows_;
 }
 
 QRect TDrawGrid::CellRect(int col, int row) const
 {
     if (!IsInside(col, row))
         return {};
-    return {ToCoordinate(Start(m_colWidths, col)), ToCoordinate(Start(m_rowHeights, row)),
+    return {ToCoordinate(Start(colWidths_, col)), ToCoordinate(Start(rowHeights_, row)),
             ToCoordinate(Extent(ColWidths(col))), ToCoordinate(Extent(RowHeights(row)))};
 }
 
 TGridCoord TDrawGrid::MouseCoord(int x, int y) const
 {
-    return {CellAt(m_colWidths, x), CellAt(m_rowHeights, y)};
+    return {CellAt(colWidths_, x), CellAt(rowHeights_, y)};
 }
 
 void TDrawGrid::MouseToCell(int x, int y, int& col, int& row) const
@@ -183,26 +183,26 @@ void TDrawGrid::MouseToCell(int x, int y, int& col, int& row) const
 
 int TDrawGrid::LastFullyVisibleCol() const
 {
-    return LastFullyVisible(m_colWidths, m_fixedCols, width());
+    return LastFullyVisible(colWidths_, fixedCols_, width());
 }
 
 int TDrawGrid::LastFullyVisibleRow() const
 {
-    return LastFullyVisible(m_rowHeights, m_fixedRows, height());
+    return LastFullyVisible(rowHeights_, fixedRows_, height());
 }
 
 // Current cell ---------------------------------------------------------------------------------
 
 void TDrawGrid::SetCol(int col)
 {
-    if (col != m_current.X && IsInside(col, m_current.Y))
-        FocusCell(col, m_current.Y);
+    if (col != current_.X && IsInside(col, current_.Y))
+        FocusCell(col, current_.Y);
 }
 
 void TDrawGrid::SetRow(int row)
 {
-    if (row != m_current.Y && IsInside(m_current.X, row))
-        FocusCell(m_current.X, row);
+    if (row != current_.Y && IsInside(current_.X, row))
+        FocusCell(current_.X, row);
 }
 
 bool TDrawGrid::MoveCurrent(int col, int row)
@@ -220,7 +220,7 @@ bool TDrawGrid::MoveCurrent(int col, int row)
 
 void TDrawGrid::SetCurrentCell(int col, int row)
 {
-    if (TGridCoord{col, row} == m_current || !IsInside(col, row))
+    if (TGridCoord{col, row} == current_ || !IsInside(col, row))
         return;
     PlaceCurrent(col, row);
     Click();
@@ -228,8 +228,8 @@ void TDrawGrid::SetCurrentCell(int col, int row)
 
 void TDrawGrid::PlaceCurrent(int col, int row)
 {
-    InvalidateCell(m_current.X, m_current.Y);
-    m_current = {col, row};
+    InvalidateCell(current_.X, current_.Y);
+    current_ = {col, row};
     InvalidateCell(col, row);
 }
 
@@ -255,9 +255,9 @@ bool TDrawGrid::HasGridFocus() const
 TGridDrawState TDrawGrid::DrawStateOf(int col, int row) const
 {
     TGridDrawState state;
-    if (col < m_fixedCols || row < m_fixedRows)
+    if (col < fixedCols_ || row < fixedRows_)
         return gdFixed;
-    if (col == m_current.X && row == m_current.Y) {
+    if (col == current_.X && row == current_.Y) {
         state |= gdSelected;
         if (HasGridFocus())
             state |= gdFocused;
@@ -294,8 +294,8 @@ void TDrawGrid::Paint()
 // The grid draws no cell itself, but the client area beyond the cells is its own.
 void TDrawGrid::FillBeyondCells(QPainter& painter) const
 {
-    const long long cellsWidth = Start(m_colWidths, ColCount());
-    const long long cellsHeight = Start(m_rowHeights, RowCount());
+    const long long cellsWidth = Start(colWidths_, ColCount());
+    const long long cellsHeight = Start(rowHeights_, RowCount());
     const QColor background = ToQColor(Color());
     if (cellsWidth < width())
         painter.fillRect(QRect(ToCoordinate(cellsWidth), 0, width(), ToCoordinate(std::min<long long>(cellsHeight, height()))),
@@ -325,8 +325,8 @@ void TDrawGrid::PressCell(const QPoint& point)
     if (!IsSelectable(hit.X, hit.Y))
         return;
     MoveCurrent(hit.X, hit.Y);
-    m_selecting = true;
-    m_dragCell = hit;
+    selecting_ = true;
+    dragCell_ = hit;
 }
 
 void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event)
@@ -341,10 +341,10 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event)
 void TDrawGrid::DragTo(const QPoint& point)
 {
     const TGridCoord hit = MouseCoord(point.x(), point.y());
-    if (hit == m_dragCell)
+    if (hit == dragCell_)
         return;
-    m_dragCell = hit;
-    const bool current = hit.X == m_current.X && hit.Y == m_current.Y;
+    dragCell_ = hit;
+    const bool current = hit.X == current_.X && hit.Y == current_.Y;
     if (IsSelectable(hit.X, hit.Y) && !current)
         MoveCurrent(hit.X, hit.Y);
 }
@@ -353,7 +353,7 @@ void TDrawGrid::mouseMoveEvent(QMouseEvent* event)
 {
     RunGuarded([&] {
         const QPoint at = event->position().toPoint();
-        if (m_selecting && event->buttons().testFlag(Qt::LeftButton))
+        if (selecting_ && event->buttons().testFlag(Qt::LeftButton))
             DragTo(at);
         MouseMove(ShiftStateOf(event), at.x(), at.y());
     });
@@ -364,8 +364,8 @@ void TDrawGrid::mouseReleaseEvent(QMouseEvent* event)
     RunGuarded([&] {
         const QPoint at = event->position().toPoint();
         const TMouseButton button = MouseButtonOf(event->button());
-        if (button == mbLeft && m_selecting) {
-            m_selecting = false;
+        if (button == mbLeft && selecting_) {
+            selecting_ = false;
             DragTo(at);
             Click();
         }
@@ -379,10 +379,10 @@ void TDrawGrid::mouseReleaseEvent(QMouseEvent* event)
 
 std::optional<TGridCoord> TDrawGrid::KeyTarget(int key, Qt::KeyboardModifiers modifiers) const
 {
-    TGridCoord target = m_current;
+    TGridCoord target = current_;
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const int pageCols = std::max(1, LastFullyVisibleCol() - m_fixedCols);
-    const int pageRows = std::max(1, LastFullyVisibleRow() - m_fixedRows);
+    const int pageCols = std::max(1, LastFullyVisibleCol() - fixedCols_);
+    const int pageRows = std::max(1, LastFullyVisibleRow() - fixedRows_);
     switch (key) {
     case Qt::Key_Up:
         if (ctrl)
@@ -401,15 +401,15 @@ std::optional<TGridCoord> TDrawGrid::KeyTarget(int key, Qt::KeyboardModifiers mo
         target.X += ctrl ? pageCols : 1;
         break;
     case Qt::Key_PageUp:
-        target.Y = ctrl ? m_fixedRows : target.Y - pageRows;
+        target.Y = ctrl ? fixedRows_ : target.Y - pageRows;
         break;
     case Qt::Key_PageDown:
         target.Y = ctrl ? LastFullyVisibleRow() : target.Y + pageRows;
         break;
     case Qt::Key_Home:
-        target.X = m_fixedCols;
+        target.X = fixedCols_;
         if (ctrl)
-            target.Y = m_fixedRows;
+            target.Y = fixedRows_;
         break;
     case Qt::Key_End:
         target.X = ColCount() - 1;
@@ -430,20 +430,20 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    const int col = std::clamp(target->X, m_fixedCols, ColCount() - 1);
-    const int row = std::clamp(target->Y, m_fixedRows, RowCount() - 1);
-    if (col != m_current.X || row != m_current.Y)
+    const int col = std::clamp(target->X, fixedCols_, ColCount() - 1);
+    const int row = std::clamp(target->Y, fixedRows_, RowCount() - 1);
+    if (col != current_.X || row != current_.Y)
         RunGuarded([&] { FocusCell(col, row); });
 }
 
 void TDrawGrid::focusInEvent(QFocusEvent* event)
 {
     TCustomControl::focusInEvent(event);
-    InvalidateCell(m_current.X, m_current.Y);
+    InvalidateCell(current_.X, current_.Y);
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent* event)
 {
     TCustomControl::focusOutEvent(event);
-    InvalidateCell(m_current.X, m_current.Y);
+    InvalidateCell(current_.X, current_.Y);
 }

@@ -50,19 +50,19 @@ public:
     ~TDrawGrid() override;
 
     // Shape --------------------------------------------------------------------------
-    int ColCount() const { return static_cast<int>(m_colWidths.size()); }
-    int RowCount() const { return static_cast<int>(m_rowHeights.size()); }
+    int ColCount() const { return static_cast<int>(colWidths_.size()); }
+    int RowCount() const { return static_cast<int>(rowHeights_.size()); }
     // Counts below 1 give 1; new columns and rows take the default size; the current
     // cell is kept inside the grid.
     void SetColCount(int count);
     void SetRowCount(int count);
-    int FixedCols() const { return m_fixedCols; }
-    int FixedRows() const { return m_fixedRows; }
+    int FixedCols() const { return fixedCols_; }
+    int FixedRows() const { return fixedRows_; }
     void SetFixedCols(int count);
     void SetFixedRows(int count);
 
-    int DefaultColWidth() const { return m_defaultColWidth; }
-    int DefaultRowHeight() const { return m_defaultRowHeight; }
+    int DefaultColWidth() const { return defaultColWidth_; }
+    int DefaultRowHeight() const { return defaultRowHeight_; }
     // Sets every column (row) to the given size.
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);
@@ -75,8 +75,8 @@ public:
     void SetRowHeights(int row, int height);
 
     // Current cell --------------------------------------------------------------------
-    int Col() const { return m_current.X; }
-    int Row() const { return m_current.Y; }
+    int Col() const { return current_.X; }
+    int Row() const { return current_.Y; }
     // A new value inside the grid asks OnSelectCell, moves there if allowed and
     // reports OnClick either way; the same value or one outside does nothing.
     void SetCol(int col);
@@ -94,8 +94,8 @@ public:
 
     // Options kept for the stored settings (the grid has no scroll bars, no border
     // and never draws cells itself, whatever they say).
-    bool DefaultDrawing() const { return m_defaultDrawing; }
-    void SetDefaultDrawing(bool value) { m_defaultDrawing = value; }
+    bool DefaultDrawing() const { return defaultDrawing_; }
+    void SetDefaultDrawing(bool value) { defaultDrawing_ = value; }
 
     // Events -------------------------------------------------------------------------
     TDrawCellEvent OnDrawCell;
@@ -132,15 +132,15 @@ private:
     void PressCell(const QPoint& point);
     void FillBeyondCells(QPainter& painter) const;
 
-    std::vector<int> m_colWidths;
-    std::vector<int> m_rowHeights;
-    int m_fixedCols = 1;
-    int m_fixedRows = 1;
-    int m_defaultColWidth = 64;
-    int m_defaultRowHeight = 24;
-    bool m_defaultDrawing = true;
-    TGridCoord m_current{1, 1};
+    std::vector<int> colWidths_;
+    std::vector<int> rowHeights_;
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+    int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 24;
+    bool defaultDrawing_ = true;
+    TGridCoord current_{1, 1};
     // While a left press that hit a cell is held: the cell the pointer is over.
-    bool m_selecting = false;
-    TGridCoord m_dragCell;
+    bool selecting_ = false;
+    TGridCoord dragCell_;
 };

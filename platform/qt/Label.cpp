@@ -21,112 +21,112 @@ TLabel::~TLabel() = default;
 
 void TLabel::SetCaption(const QString& caption)
 {
-    if (m_caption == caption)
+    if (caption_ == caption)
         return;
-    m_caption = caption;
+    caption_ = caption;
     BoundsChanged();
     update();
 }
 
 void TLabel::SetAutoSize(bool value)
 {
-    if (m_autoSize == value)
+    if (autoSize_ == value)
         return;
-    m_autoSize = value;
+    autoSize_ = value;
     BoundsChanged();
 }
 
 void TLabel::SetAlignment(TAlignment value)
 {
-    if (m_alignment == value)
+    if (alignment_ == value)
         return;
     // A right-aligned label keeps the right edge its last size gave it.
-    if (m_boundsPending)
+    if (boundsPending_)
         AdjustBounds();
-    m_alignment = value;
+    alignment_ = value;
     update();
 }
 
 void TLabel::SetTransparent(bool value)
 {
-    if (m_transparent == value)
+    if (transparent_ == value)
         return;
-    m_transparent = value;
+    transparent_ = value;
     update();
 }
 
 void TLabel::SetShowAccelChar(bool value)
 {
-    if (m_showAccelChar == value)
+    if (showAccelChar_ == value)
         return;
-    m_showAccelChar = value;
+    showAccelChar_ = value;
     BoundsChanged();
     update();
 }
 
 void TLabel::SetEndEllipsis(bool value)
 {
-    if (m_endEllipsis == value)
+    if (endEllipsis_ == value)
         return;
-    m_endEllipsis = value;
+    endEllipsis_ = value;
     update();
 }
 
 void TLabel::SetRightLimit(int x)
 {
-    if (m_rightLimit == x)
+    if (rightLimit_ == x)
         return;
-    m_rightLimit = x;
+    rightLimit_ = x;
     BoundsChanged();
 }
 
 void TLabel::SetFontColor(TColor color)
 {
-    if (m_fontColor == color)
+    if (fontColor_ == color)
         return;
-    m_fontColor = color;
+    fontColor_ = color;
     update();
 }
 
 void TLabel::SetColor(TColor color)
 {
-    if (m_color == color)
+    if (color_ == color)
         return;
-    m_color = color;
+    color_ = color;
     update();
 }
 
 TPopupMenu* TLabel::PopupMenu() const
 {
-    return m_popupMenu;
+    return popupMenu_;
 }
 
 void TLabel::SetPopupMenu(TPopupMenu* menu)
 {
-    m_popupMenu = menu;
+    popupMenu_ = menu;
 }
 
 // Sizing ----------------------------------------------------------------------------------
 
 int TLabel::TextFlags() const
 {
-    return Qt::TextExpandTabs | (m_showAccelChar ? Qt::TextShowMnemonic : 0);
+    return Qt::TextExpandTabs | (showAccelChar_ ? Qt::TextShowMnemonic : 0);
 }
 
 // An empty caption (or a lone accelerator mark) is measured as one space, so an
 // auto-sized label never collapses to nothing.
 QString TLabel::MeasuredText() const
 {
-    if (m_caption.isEmpty() || (m_showAccelChar && m_caption == QStringLiteral("&")))
-        return m_caption + QLatin1Char(' ');
-    return m_caption;
+    if (caption_.isEmpty() || (showAccelChar_ && caption_ == QStringLiteral("&")))
+        return caption_ + QLatin1Char(' ');
+    return caption_;
 }
 
 // The text as shown: with ShowAccelChar, "&&" shows "&" and a lone "&" shows
 // nothing (it underlines the next letter).
 QString TLabel::ShownText(const QString& line) const
 {
-    if (!m_showAccelChar)
+    if (!showAccelChar_)
         return line;
     QString shown;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -152,8 +152,8 @@ QSize TLabel::TextExtent() const
 
 void TLabel::BoundsChanged()
 {
-    if (m_sizeWhenShown && !m_shown) {
-        m_boundsPending = true;
+    if (sizeWhenShown_ && !shown_) {
+        boundsPending_ = true;
         return;
     }
     AdjustBounds();
@@ -161,30 +161,30 @@ void TLabel::BoundsChanged()
 
 void TLabel::AdjustBounds()
 {
-    m_boundsPending = false;
-    if (!m_autoSize)
+    boundsPending_ = false;
+    if (!autoSize_)
         return;
     const QSize extent = TextExtent();
     int left = x();
-    if (m_alignment == taRightJustify)
+    if (alignment_ == taRightJustify)
         left += width() - extent.width(); // the right edge stays where it was
     int width = extent.width();
-    if (m_rightLimit >= 0)
-        width = std::max(0, std::min(width, m_rightLimit - left));
+    if (rightLimit_ >= 0)
+        width = std::max(0, std::min(width, rightLimit_ - left));
     setGeometry(left, y(), width, extent.height());
 }
 
 void TLabel::SetSizeWhenShown(bool value)
 {
-    m_sizeWhenShown = value;
+    sizeWhenShown_ = value;
     if (value && parentWidget())
         parentWidget()->installEventFilter(this);
 }
 
 void TLabel::Displayed()
 {
-    m_shown = true;
-    if (m_boundsPending)
+    shown_ = true;
+    if (boundsPending_)
         AdjustBounds();
 }
 
@@ -199,7 +199,7 @@ bool TLabel::event(QEvent* event)
 // The parent paints before its children, so the label has its size before it is drawn.
 bool TLabel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Paint && !m_shown)
+    if (watched == parentWidget() && event->type() == QEvent::Paint && !shown_)
         Displayed();
     return QWidget::eventFilter(watched, event);
 }
@@ -209,12 +209,12 @@ bool TLabel::eventFilter(QObject* watched, QEvent* event)
 void TLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!m_transparent)
-        painter.fillRect(rect(), ToQColor(m_color));
+    if (!transparent_)
+        painter.fillRect(rect(), ToQColor(color_));
     painter.setFont(font());
-    painter.setPen(isEnabled() ? ToQColor(m_fontColor) : ToQColor(clGrayText));
+    painter.setPen(isEnabled() ? ToQColor(fontColor_) : ToQColor(clGrayText));
     int flags = TextFlags() | Qt::AlignTop;
-    switch (m_alignment) {
+    switch (alignment_) {
     case taLeftJustify:
         flags |= Qt::AlignLeft;
         break;
@@ -225,9 +225,9 @@ void TLabel::paintEvent(QPaintEvent*)
         flags |= Qt::AlignHCenter;
         break;
     }
-    QString shown = m_caption;
+    QString shown = caption_;
     shown.remove(QLatin1Char('\r'));
-    if (m_endEllipsis && !shown.contains(QLatin1Char('\n')) && TextExtent().width() > width()) {
+    if (endEllipsis_ && !shown.contains(QLatin1Char('\n')) && TextExtent().width() > width()) {
         // Elided as shown, accelerator marks resolved, so they cannot be cut in half.
         shown = painter.fontMetrics().elidedText(ShownText(shown), Qt::ElideRight, width());
         flags &= ~Qt::TextShowMnemonic;
@@ -247,7 +247,7 @@ void TLabel::changeEvent(QEvent* event)
 void TLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_leftPressed = true;
+        leftPressed_ = true;
 }
 
 void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
@@ -261,12 +261,12 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool inside = rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
-        const bool clicked = m_leftPressed && inside;
-        m_leftPressed = false;
+        const bool clicked = leftPressed_ && inside;
+        leftPressed_ = false;
         if (clicked && OnClick)
             RunGuarded([this] { OnClick(this); });
     } else if (event->button() == Qt::RightButton && inside) {
-        PopUpAt(m_popupMenu, this, event->globalPosition().toPoint());
+        PopUpAt(popupMenu_, this, event->globalPosition().toPoint());
     }
 }
 

@@ -28,36 +28,36 @@ public:
     explicit TLabel(QWidget* parent = nullptr);
     ~TLabel() override;
 
-    QString Caption() const { return m_caption; }
+    QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
 
-    bool AutoSize() const { return m_autoSize; }
+    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool value);
-    TAlignment Alignment() const { return m_alignment; }
+    TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment value);
-    bool Transparent() const { return m_transparent; }
+    bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
-    bool ShowAccelChar() const { return m_showAccelChar; }
+    bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool value);
     // A caption wider than the label ends in "…" at the label's edge (one line).
-    bool EndEllipsis() const { return m_endEllipsis; }
+    bool EndEllipsis() const { return endEllipsis_; }
     void SetEndEllipsis(bool value);
     // AutoSize keeps the label's right edge at or left of this x (in the parent's
     // coordinates); -1 (the default) sets no limit.
-    int RightLimit() const { return m_rightLimit; }
+    int RightLimit() const { return rightLimit_; }
     void SetRightLimit(int x);
     // For labels of a window that may never be shown: until the label is first
     // shown, or its parent first painted (as a grab of a hidden window does), AutoSize
     // waits (measuring the caption loads its font); the label takes its size then, or
     // when AdjustBounds is called. From then on it sizes at once.
-    bool SizeWhenShown() const { return m_sizeWhenShown; }
+    bool SizeWhenShown() const { return sizeWhenShown_; }
     void SetSizeWhenShown(bool value);
 
     // The font is the widget's font (QWidget::setFont); its colour is kept here.
-    TColor FontColor() const { return m_fontColor; }
+    TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor color);
     // The background, painted only when the label is not transparent.
-    TColor Color() const { return m_color; }
+    TColor Color() const { return color_; }
     void SetColor(TColor color);
 
     void SetLeft(int left) { move(left, y()); }
@@ -91,18 +91,18 @@ private:
     QString MeasuredText() const;
     QString ShownText(const QString& line) const;
 
-    QString m_caption;
-    bool m_autoSize = true;
-    TAlignment m_alignment = taLeftJustify;
-    bool m_transparent = true;
-    bool m_showAccelChar = true;
-    bool m_endEllipsis = false;
-    int m_rightLimit = -1;
-    bool m_sizeWhenShown = false;
-    bool m_shown = false;          // has been shown
-    bool m_boundsPending = false;  // a change waits for the label to be shown
-    bool m_leftPressed = false;
-    TColor m_fontColor = clWindowText;
-    TColor m_color = clBtnFace;
-    QPointer<TPopupMenu> m_popupMenu;
+    QString caption_;
+    bool autoSize_ = true;
+    TAlignment alignment_ = taLeftJustify;
+    bool transparent_ = true;
+    bool showAccelChar_ = true;
+    bool endEllipsis_ = false;
+    int rightLimit_ = -1;
+    bool sizeWhenShown_ = false;
+    bool shown_ = false;          // has been shown
+    bool boundsPending_ = false;  // a change waits for the label to be shown
+    bool leftPressed_ = false;
+    TColor fontColor_ = clWindowText;
+    TColor color_ = clBtnFace;
+    QPointer<TPopupMenu> popupMenu_;
 };

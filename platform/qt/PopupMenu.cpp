@@ -14,50 +14,50 @@ TMenuItem::TMenuItem(QObject* owner) : QObject(owner) {}
 TMenuItem::~TMenuItem()
 {
     Clear();
-    if (m_parent)
-        m_parent->Detach(this);
+    if (parent_)
+        parent_->Detach(this);
 }
 
 void TMenuItem::SetDefault(bool value)
 {
-    if (value && m_parent)
-        for (TMenuItem* sibling : m_parent->m_items)
-            sibling->m_default = false;
-    m_default = value;
+    if (value && parent_)
+        for (TMenuItem* sibling : parent_->items_)
+            sibling->default_ = false;
+    default_ = value;
 }
 
 TMenuItem* TMenuItem::Items(int index) const
 {
     if (index < 0 || index >= Count())
         return nullptr;
-    return m_items[static_cast<std::size_t>(index)];
+    return items_[static_cast<std::size_t>(index)];
 }
 
 void TMenuItem::Add(TMenuItem* item)
 {
     if (!item || item == this)
         return;
-    for (const TMenuItem* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
+    for (const TMenuItem* ancestor = parent_; ancestor; ancestor = ancestor->parent_)
         if (ancestor == item) // an item cannot hold its own ancestor
             return;
-    if (item->m_parent)
-        item->m_parent->Detach(item);
-    item->m_parent = this;
+    if (item->parent_)
+        item->parent_->Detach(item);
+    item->parent_ = this;
     item->setParent(this);
-    m_items.push_back(item);
+    items_.push_back(item);
 }
 
 void TMenuItem::Clear()
 {
-    while (!m_items.empty())
-        delete m_items.back(); // its destructor detaches it
+    while (!items_.empty())
+        delete items_.back(); // its destructor detaches it
 }
 
 TMenuItem* TMenuItem::Find(const QString& name)
 {
     if (objectName() == name)
         return this;
-    for (TMenuItem* item : m_items)
+    for (TMenuItem* item : items_)
         if (TMenuItem* found = item->Find(name))
             return found;
     return nullptr;
@@ -71,8 +71,8 @@ void TMenuItem::Click()
 
 void TMenuItem::Detach(TMenuItem* item)
 {
-    std::erase(m_items, item);
-    item->m_parent = nullptr;
+    std::erase(items_, item);
+    item->parent_ = nullptr;
 }
 
 // TPopupMenu ------------------------------------------------------------------------------
@@ -114,7 +114,7 @@ void AddItems(QMenu* menu, const TMenuItem* parent, ActionItems& items)
 
 } // namespace
 
-TPopupMenu::TPopupMenu(QObject* owner) : QObject(owner), m_items(new TMenuItem(this)) {}
+TPopupMenu::TPopupMenu(QObject* owner) : QObject(owner), items_(new TMenuItem(this)) {}
 
 TPopupMenu::~TPopupMenu() = default;
 
@@ -128,12 +128,12 @@ void TPopupMenu::Popup(int x, int y)
 {
     ActionItems items;
     auto menu = std::make_unique<QMenu>();
-    AddItems(menu.get(), m_items, items);
+    AddItems(menu.get(), items_, items);
     if (menu->isEmpty())
         return;
-    m_activeMenu = menu.get();
+    activeMenu_ = menu.get();
     QAction* chosen = menu->exec(QPoint(x, y));
-    m_activeMenu = nullptr;
+    activeMenu_ = nullptr;
     // The chosen item's handler runs once the menu is gone, as after a menu command.
     const QPointer<TMenuItem> item = chosen ? items.value(chosen) : nullptr;
     menu.reset();

@@ -28,28 +28,28 @@ public:
     explicit TMenuItem(QObject* owner = nullptr);
     ~TMenuItem() override;
 
-    QString Caption() const { return m_caption; }
-    void SetCaption(const QString& caption) { m_caption = caption; }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption) { caption_ = caption; }
     QString Name() const { return objectName(); }
     void SetName(const QString& name) { setObjectName(name); }
-    int Tag() const { return m_tag; }
-    void SetTag(int tag) { m_tag = tag; }
-    bool Enabled() const { return m_enabled; }
-    void SetEnabled(bool value) { m_enabled = value; }
-    bool Checked() const { return m_checked; }
-    void SetChecked(bool value) { m_checked = value; }
-    bool Visible() const { return m_visible; }
-    void SetVisible(bool value) { m_visible = value; }
-    bool Default() const { return m_default; }
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool value) { enabled_ = value; }
+    bool Checked() const { return checked_; }
+    void SetChecked(bool value) { checked_ = value; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool value) { visible_ = value; }
+    bool Default() const { return default_; }
     // Making an item the default takes the mark from its siblings.
     void SetDefault(bool value);
-    bool IsLine() const { return m_caption == QStringLiteral("-"); }
+    bool IsLine() const { return caption_ == QStringLiteral("-"); }
 
     // Sub-items ----------------------------------------------------------------------
-    int Count() const { return static_cast<int>(m_items.size()); }
+    int Count() const { return static_cast<int>(items_.size()); }
     // The item at index; nullptr outside 0..Count()-1.
     TMenuItem* Items(int index) const;
-    TMenuItem* Parent() const { return m_parent; }
+    TMenuItem* Parent() const { return parent_; }
     // Appends item (taking it from a former parent); the item is owned by this one.
     void Add(TMenuItem* item);
     // Deletes every sub-item.
@@ -65,14 +65,14 @@ public:
 private:
     void Detach(TMenuItem* item);
 
-    QString m_caption;
-    int m_tag = 0;
-    bool m_enabled = true;
-    bool m_checked = false;
-    bool m_visible = true;
-    bool m_default = false;
-    TMenuItem* m_parent = nullptr;
-    std::vector<TMenuItem*> m_items;
+    QString caption_;
+    int tag_ = 0;
+    bool enabled_ = true;
+    bool checked_ = false;
+    bool visible_ = true;
+    bool default_ = false;
+    TMenuItem* parent_ = nullptr;
+    std::vector<TMenuItem*> items_;
 };
 
 class TPopupMenu : public QObject {
@@ -83,28 +83,28 @@ public:
     ~TPopupMenu() override;
 
     // The root item, whose sub-items are the menu's entries.
-    TMenuItem* Items() const { return m_items; }
-    TMenuAutoFlag AutoHotkeys() const { return m_autoHotkeys; }
-    void SetAutoHotkeys(TMenuAutoFlag value) { m_autoHotkeys = value; }
+    TMenuItem* Items() const { return items_; }
+    TMenuAutoFlag AutoHotkeys() const { return autoHotkeys_; }
+    void SetAutoHotkeys(TMenuAutoFlag value) { autoHotkeys_ = value; }
 
     // Shows the menu with its top-left corner at the screen point and returns when it
     // has closed; the chosen item's OnClick runs before it returns.
     void Popup(int x, int y);
     // The Qt menu while Popup runs, else nullptr (for tests).
-    QMenu* ActiveMenu() const { return m_activeMenu; }
+    QMenu* ActiveMenu() const { return activeMenu_; }
     // The control whose right click opened the menu last (the framework's
     // PopupComponent); set by the controls before they call Popup.
-    QObject* PopupComponent() const { return m_popupComponent; }
-    void SetPopupComponent(QObject* component) { m_popupComponent = component; }
+    QObject* PopupComponent() const { return popupComponent_; }
+    void SetPopupComponent(QObject* component) { popupComponent_ = component; }
 
     // The text a caption shows in a Qt menu: "&" doubled so that it stays visible.
     static QString MenuText(const QString& caption);
 
 private:
-    TMenuItem* m_items = nullptr;
-    TMenuAutoFlag m_autoHotkeys = maAutomatic;
-    QPointer<QMenu> m_activeMenu;
-    QPointer<QObject> m_popupComponent;
+    TMenuItem* items_ = nullptr;
+    TMenuAutoFlag autoHotkeys_ = maAutomatic;
+    QPointer<QMenu> activeMenu_;
+    QPointer<QObject> popupComponent_;
 };
 
 // What a right click on a control does: records the control as the menu's

@@ -16,8 +16,8 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent)
 {
     resize(DefaultWidth, DefaultHeight);
     setFocusPolicy(Qt::NoFocus);
-    m_repeat.setSingleShot(false);
-    connect(&m_repeat, &QTimer::timeout, this, &TUpDown::Repeat);
+    repeat_.setSingleShot(false);
+    connect(&repeat_, &QTimer::timeout, this, &TUpDown::Repeat);
 }
 
 TUpDown::~TUpDown() = default;
@@ -33,37 +33,37 @@ int TUpDown::Clamped(long long value) const
 
 void TUpDown::SetMin(int value)
 {
-    m_min = value;
-    m_position = Clamped(m_position);
+    min_ = value;
+    position_ = Clamped(position_);
 }
 
 void TUpDown::SetMax(int value)
 {
-    m_max = value;
-    m_position = Clamped(m_position);
+    max_ = value;
+    position_ = Clamped(position_);
 }
 
 void TUpDown::SetPosition(int value)
 {
-    m_position = Clamped(value);
+    position_ = Clamped(value);
 }
 
 void TUpDown::SetIncrement(int value)
 {
-    m_increment = value;
+    increment_ = value;
 }
 
 void TUpDown::SetOrientation(TUDOrientation value)
 {
-    if (m_orientation == value)
+    if (orientation_ == value)
         return;
-    m_orientation = value;
+    orientation_ = value;
     update();
 }
 
 QRect TUpDown::ButtonRect(TUDBtnType button) const
 {
-    if (m_orientation == udVertical) {
+    if (orientation_ == udVertical) {
         const int half = height() / 2;
         return button == btNext ? QRect(0, 0, width(), half)
                                 : QRect(0, half, width(), height() - half);
@@ -78,37 +78,37 @@ QRect TUpDown::ButtonRect(TUDBtnType button) const
 void TUpDown::Step(TUDBtnType button)
 {
     // btNext goes towards Max, btPrev towards Min, whichever of them is larger.
-    const long long towardsMax = m_max >= m_min ? 1 : -1;
+    const long long towardsMax = max_ >= min_ ? 1 : -1;
     const long long direction = button == btNext ? towardsMax : -towardsMax;
-    const int next = Clamped(m_position + direction * m_increment);
-    if (next == m_position)
+    const int next = Clamped(position_ + direction * increment_);
+    if (next == position_)
         return;
-    m_position = next;
+    position_ = next;
     if (OnClick)
         RunGuarded([&] { OnClick(this, button); });
 }
 
 void TUpDown::Press(TUDBtnType button)
 {
-    m_pressed = true;
-    m_pressedButton = button;
+    pressed_ = true;
+    pressedButton_ = button;
     update();
     Step(button);
-    if (m_pressed) // the handler may have ended the press (a modal menu, say)
-        m_repeat.start(FirstRepeatDelay_ms);
+    if (pressed_) // the handler may have ended the press (a modal menu, say)
+        repeat_.start(FirstRepeatDelay_ms);
 }
 
 void TUpDown::Repeat()
 {
-    m_repeat.setInterval(RepeatInterval_ms);
-    if (m_pressed && ButtonRect(m_pressedButton).contains(mapFromGlobal(QCursor::pos())))
-        Step(m_pressedButton);
+    repeat_.setInterval(RepeatInterval_ms);
+    if (pressed_ && ButtonRect(pressedButton_).contains(mapFromGlobal(QCursor::pos())))
+        Step(pressedButton_);
 }
 
 void TUpDown::StopPress()
 {
-    m_pressed = false;
-    m_repeat.stop();
+    pressed_ = false;
+    repeat_.stop();
     update();
 }
 
@@ -144,7 +144,7 @@ void TUpDown::DrawArrow(QPainter& painter, const QRect& face, TUDBtnType button)
     constexpr int HalfBase = 3;
     const QPoint c = face.center();
     QPolygon triangle;
-    if (m_orientation == udVertical) {
+    if (orientation_ == udVertical) {
         const int tip = button == btNext ? -2 : 2;
         triangle << QPoint(c.x() - HalfBase, c.y() - tip / 2) << QPoint(c.x() + HalfBase, c.y() - tip / 2)
                  << QPoint(c.x(), c.y() + tip);
@@ -168,7 +168,7 @@ void TUpDown::paintEvent(QPaintEvent*)
         const QRect face = ButtonRect(button);
         if (face.isEmpty())
             continue;
-        const bool sunken = m_pressed && m_pressedButton == button;
+        const bool sunken = pressed_ && pressedButton_ == button;
         const QBrush fill = palette().brush(QPalette::Button);
         qDrawWinButton(&painter, face, palette(), sunken, &fill);
         DrawArrow(painter, face.translated(sunken ? QPoint(1, 1) : QPoint()), button);

@@ -29,12 +29,12 @@ public:
     explicit TUpDown(QWidget* parent = nullptr);
     ~TUpDown() override;
 
-    int Min() const { return m_min; }
-    int Max() const { return m_max; }
-    int Position() const { return m_position; }
-    int Increment() const { return m_increment; }
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return position_; }
+    int Increment() const { return increment_; }
     bool Wrap() const { return false; }
-    TUDOrientation Orientation() const { return m_orientation; }
+    TUDOrientation Orientation() const { return orientation_; }
 
     // Min may be above Max: the arrow towards Max then lowers the position. Changing
     // the range brings the position back inside it, without notification.
@@ -63,16 +63,16 @@ private:
     void Step(TUDBtnType button);
     void Repeat();
     void StopPress();
-    int Lowest() const { return m_min < m_max ? m_min : m_max; }
-    int Highest() const { return m_min < m_max ? m_max : m_min; }
+    int Lowest() const { return min_ < max_ ? min_ : max_; }
+    int Highest() const { return min_ < max_ ? max_ : min_; }
     int Clamped(long long value) const;
 
-    int m_min = 0;
-    int m_max = 100;
-    int m_position = 0;
-    int m_increment = 1;
-    TUDOrientation m_orientation = udVertical;
-    bool m_pressed = false;
-    TUDBtnType m_pressedButton = btNext;
-    QTimer m_repeat;
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+    int increment_ = 1;
+    TUDOrientation orientation_ = udVertical;
+    bool pressed_ = false;
+    TUDBtnType pressedButton_ = btNext;
+    QTimer repeat_;
 };
