@@ -12,16 +12,16 @@
 const std::array<const char*, 13> LunarMonthNames{
     "", "正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "冬", "腊"};
 
-bool GetLunarDate(TDateTime ADate, int& ALunarYear, int& ALunarMonth, int& ALunarDay, bool& AIsLeap) {
+bool GetLunarDate(TDateTime date, int& lunarYear, int& lunarMonth, int& lunarDay, bool& isLeap) {
     int year = 0, month = 0, day = 0;
     lunar::LunarDate lunarDate;
-    if (!TryDecodeDate(ADate, year, month, day) || !lunar::GregorianToLunar(year, month, day, lunarDate)) {
+    if (!TryDecodeDate(date, year, month, day) || !lunar::GregorianToLunar(year, month, day, lunarDate)) {
         return false;
     }
-    ALunarYear = lunarDate.year;
-    ALunarMonth = lunarDate.month;
-    ALunarDay = lunarDate.day;
-    AIsLeap = lunarDate.leap;
+    lunarYear = lunarDate.year;
+    lunarMonth = lunarDate.month;
+    lunarDay = lunarDate.day;
+    isLeap = lunarDate.leap;
     return true;
 }
 
@@ -60,16 +60,16 @@ std::string LunarMonthText(int lunarMonth, bool isLeap) {
 
 }  // namespace
 
-int EraYear(int AYear, int ALunarYear) {
+int EraYear(int year, int lunarYear) {
     constexpr int kFirstGregorianEraYear = 1912;
-    return AYear < kFirstGregorianEraYear ? ALunarYear : AYear;
+    return year < kFirstGregorianEraYear ? lunarYear : year;
 }
 
-void TChnCal::SetDate(TDateTime ADate) {
-    FDate = ADate;
+void TChnCal::SetDate(TDateTime date) {
+    FDate = date;
     int year = 0, month = 0, day = 0;
     lunar::LunarDate lunarDate;
-    if (!TryDecodeDate(ADate, year, month, day) || !lunar::GregorianToLunar(year, month, day, lunarDate)) {
+    if (!TryDecodeDate(date, year, month, day) || !lunar::GregorianToLunar(year, month, day, lunarDate)) {
         return;  // outside the calendar: the texts keep describing the last date that was inside
     }
     RefreshTermMonth(year, month);
@@ -78,71 +78,71 @@ void TChnCal::SetDate(TDateTime ADate) {
     SetDayFacts(year, month, day, lunarDate.month, lunarDate.day);
 }
 
-void TChnCal::RefreshTermMonth(int AYear, int AMonth) {
-    if (FTermMonth.Year == AYear && FTermMonth.Terms.month == AMonth) {
+void TChnCal::RefreshTermMonth(int year, int month) {
+    if (FTermMonth.Year == year && FTermMonth.Terms.month == month) {
         return;
     }
-    FTermMonth.Year = AYear;
-    FTermMonth.Terms = day_facts::MonthTermsOf(AYear, AMonth);
+    FTermMonth.Year = year;
+    FTermMonth.Terms = day_facts::MonthTermsOf(year, month);
     const int termDay = FTermMonth.Terms.sectionalDay;
     if (termDay == 0) {
         return;  // (never in this calendar) each day is looked up on its own
     }
-    FTermMonth.YearStemBranch[0] = lunar::YearStemBranchIndex(AYear, AMonth, 1);
-    FTermMonth.YearStemBranch[1] = lunar::YearStemBranchIndex(AYear, AMonth, termDay);
-    FTermMonth.MonthStemBranch[0] = lunar::MonthStemBranchIndex(AYear, AMonth, 1);
-    FTermMonth.MonthStemBranch[1] = lunar::MonthStemBranchIndex(AYear, AMonth, termDay);
+    FTermMonth.YearStemBranch[0] = lunar::YearStemBranchIndex(year, month, 1);
+    FTermMonth.YearStemBranch[1] = lunar::YearStemBranchIndex(year, month, termDay);
+    FTermMonth.MonthStemBranch[0] = lunar::MonthStemBranchIndex(year, month, 1);
+    FTermMonth.MonthStemBranch[1] = lunar::MonthStemBranchIndex(year, month, termDay);
 }
 
-// The stems-branches index of ADay in the month last refreshed, by the side of the
+// The stems-branches index of day in the month last refreshed, by the side of the
 // sectional term it lies on.
-int TChnCal::TermMonthIndex(const int (&AIndex)[2], int (*ALookUp)(int, int, int), int AYear, int AMonth,
-                            int ADay) const {
+int TChnCal::TermMonthIndex(const int (&index)[2], int (*lookUp)(int, int, int), int year, int month,
+                            int day) const {
     const int termDay = FTermMonth.Terms.sectionalDay;
     if (termDay == 0) {
-        return ALookUp(AYear, AMonth, ADay);
+        return lookUp(year, month, day);
     }
-    return AIndex[ADay >= termDay ? 1 : 0];
+    return index[day >= termDay ? 1 : 0];
 }
 
 // The year's texts have different boundaries: the lunar year text and the animal
 // change at the lunar new year, the stems-branches on 立春. The era counted lunar
 // years until the Republic, which counted Gregorian years from 1912-01-01: before
 // 1912 the era year changes at the lunar new year, from 1912 on on 1 January.
-void TChnCal::SetYearFacts(int AYear, int AMonth, int ADay, int ALunarYear) {
-    FLunarYear = ALunarYear;
-    if (FLunarYearKey != ALunarYear) {
-        FLunarYearKey = ALunarYear;
-        FLunarYearText = std::to_string(ALunarYear);
-        FAnimal = lunar::AnimalName(lunar::AnimalIndex(ALunarYear));
+void TChnCal::SetYearFacts(int year, int month, int day, int lunarYear) {
+    FLunarYear = lunarYear;
+    if (FLunarYearKey != lunarYear) {
+        FLunarYearKey = lunarYear;
+        FLunarYearText = std::to_string(lunarYear);
+        FAnimal = lunar::AnimalName(lunar::AnimalIndex(lunarYear));
     }
     RefreshIfChanged(FYearStemBranchKey,
-                     TermMonthIndex(FTermMonth.YearStemBranch, lunar::YearStemBranchIndex, AYear, AMonth, ADay),
+                     TermMonthIndex(FTermMonth.YearStemBranch, lunar::YearStemBranchIndex, year, month, day),
                      FYearStemBranch,
                      StemBranchText);
-    RefreshIfChanged(FEraYearKey, EraYear(AYear, ALunarYear), FEraText, GetEraText);
+    RefreshIfChanged(FEraYearKey, EraYear(year, lunarYear), FEraText, GetEraText);
 }
 
 // The month text changes at lunar month starts (a leap month follows the month of
 // the same number), the month stems-branches on the sectional solar terms.
-void TChnCal::SetMonthFacts(int AYear, int AMonth, int ADay, int ALunarMonth, bool AIsLeap) {
-    FLunarMonth = ALunarMonth;
-    const int monthKey = 2 * ALunarMonth + (AIsLeap ? 1 : 0);
+void TChnCal::SetMonthFacts(int year, int month, int day, int lunarMonth, bool isLeap) {
+    FLunarMonth = lunarMonth;
+    const int monthKey = 2 * lunarMonth + (isLeap ? 1 : 0);
     if (FLunarMonthKey != monthKey) {
         FLunarMonthKey = monthKey;
-        FLunarMonthText = LunarMonthText(ALunarMonth, AIsLeap);
+        FLunarMonthText = LunarMonthText(lunarMonth, isLeap);
     }
     RefreshIfChanged(FMonthStemBranchKey,
-                     TermMonthIndex(FTermMonth.MonthStemBranch, lunar::MonthStemBranchIndex, AYear, AMonth, ADay),
+                     TermMonthIndex(FTermMonth.MonthStemBranch, lunar::MonthStemBranchIndex, year, month, day),
                      FMonthStemBranch,
                      StemBranchText);
 }
 
-void TChnCal::SetDayFacts(int AYear, int AMonth, int ADay, int ALunarMonth, int ALunarDay) {
-    SetText(FLunarDayText, lunar::LunarDayText(ALunarDay));
-    SetText(FDayStemBranch, lunar::StemBranchName(lunar::DayStemBranchIndex(AYear, AMonth, ADay)));
-    SetText(FConstellation, lunar::ConstellationName(lunar::ConstellationIndex(AMonth, ADay)));
-    SetText(FHoliday, day_facts::HolidayOn(AYear, AMonth, ADay));
-    SetText(FLunarHoliday, day_facts::LunarHolidayOn(ALunarMonth, ALunarDay, AYear, AMonth, ADay));
-    SetText(FSolarTerm, day_facts::SolarTermOn(FTermMonth.Terms, ADay));
+void TChnCal::SetDayFacts(int year, int month, int day, int lunarMonth, int lunarDay) {
+    SetText(FLunarDayText, lunar::LunarDayText(lunarDay));
+    SetText(FDayStemBranch, lunar::StemBranchName(lunar::DayStemBranchIndex(year, month, day)));
+    SetText(FConstellation, lunar::ConstellationName(lunar::ConstellationIndex(month, day)));
+    SetText(FHoliday, day_facts::HolidayOn(year, month, day));
+    SetText(FLunarHoliday, day_facts::LunarHolidayOn(lunarMonth, lunarDay, year, month, day));
+    SetText(FSolarTerm, day_facts::SolarTermOn(FTermMonth.Terms, day));
 }

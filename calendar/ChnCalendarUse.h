@@ -11,10 +11,10 @@
 
 class TChnCal {
 public:
-    // Fills the fields for ADate. For a date the calendar arithmetic does not cover
+    // Fills the fields for date. For a date the calendar arithmetic does not cover
     // (years outside -849..2100, NaN, infinities) only FDate changes. After a call
-    // every text describes ADate, whatever dates were set before it.
-    void SetDate(TDateTime ADate);
+    // every text describes date, whatever dates were set before it.
+    void SetDate(TDateTime date);
 
     int FLunarYear = 0;     // lunar year of the last date that could be computed
     int FLunarMonth = 0;    // its lunar month, 1..12 (a leap month has the number it follows)
@@ -53,28 +53,28 @@ private:
         int MonthStemBranch[2] = {-1, -1};
     } FTermMonth;
 
-    void RefreshTermMonth(int AYear, int AMonth);
-    int TermMonthIndex(const int (&AIndex)[2], int (*ALookUp)(int, int, int), int AYear, int AMonth, int ADay) const;
-    void SetYearFacts(int AYear, int AMonth, int ADay, int ALunarYear);
-    void SetMonthFacts(int AYear, int AMonth, int ADay, int ALunarMonth, bool AIsLeap);
-    void SetDayFacts(int AYear, int AMonth, int ADay, int ALunarMonth, int ALunarDay);
+    void RefreshTermMonth(int year, int month);
+    int TermMonthIndex(const int (&index)[2], int (*lookUp)(int, int, int), int year, int month, int day) const;
+    void SetYearFacts(int year, int month, int day, int lunarYear);
+    void SetMonthFacts(int year, int month, int day, int lunarMonth, bool isLeap);
+    void SetDayFacts(int year, int month, int day, int lunarMonth, int lunarDay);
 };
 
 // Lunar month names indexed 1..12 (index 0 unused): 正 二 … 冬 腊.
 extern const std::array<const char*, 13> LunarMonthNames;
 
-bool GetLunarDate(TDateTime ADate, int& ALunarYear, int& ALunarMonth, int& ALunarDay, bool& AIsLeap);
-std::string GetSolarTerm(TDateTime ADate);
-std::string GetHoliday(int ADay, TDateTime ADate);
-std::string GetLunarHoliday(int ALunarMonth, int ALunarDay, TDateTime ADate);
+bool GetLunarDate(TDateTime date, int& lunarYear, int& lunarMonth, int& lunarDay, bool& isLeap);
+std::string GetSolarTerm(TDateTime date);
+std::string GetHoliday(int dayOfMonth, TDateTime date);
+std::string GetLunarHoliday(int lunarMonth, int lunarDay, TDateTime date);
 // The year an era counts a date in: its lunar year before 1912 (1900-01-15 lies in
 // lunar year 1899, 光绪25年), its Gregorian year from 1912 on, when the Republic
 // counted Gregorian years.
-int EraYear(int AYear, int ALunarYear);
+int EraYear(int year, int lunarYear);
 // The era of a year before 1949 ("[明]孝宗 朱祐樘 弘治元年"), else empty.
 // A row that continues an era begun before its start year counts its years on.
-std::string GetEraText(int AYear);
-// Field AIndex (from 1) of AText split at ASeparator, trimmed of blanks and control
+std::string GetEraText(int year);
+// Field index (from 1) of text split at separator, trimmed of blanks and control
 // characters; empty when there is no such field. An empty separator occurs nowhere,
 // so the whole text is field 1.
-std::string GetField(const std::string& AText, const std::string& ASeparator, int AIndex);
+std::string GetField(const std::string& text, const std::string& separator, int index);

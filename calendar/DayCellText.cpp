@@ -1,17 +1,17 @@
 #include "calendar/DayCellText.h"
 
-TDayCellText DayCellText(const TChnCal& ACal) {
-    if (!ACal.FLunarHoliday.empty()) {
-        return {ACal.FLunarHoliday, TDayCellTextKind::LunarHoliday};
+TDayCellText DayCellText(const TChnCal& cal) {
+    if (!cal.FLunarHoliday.empty()) {
+        return {cal.FLunarHoliday, TDayCellTextKind::LunarHoliday};
     }
-    if (!ACal.FSolarTerm.empty()) {
-        return {ACal.FSolarTerm, TDayCellTextKind::SolarTerm};
+    if (!cal.FSolarTerm.empty()) {
+        return {cal.FSolarTerm, TDayCellTextKind::SolarTerm};
     }
-    if (!ACal.FHoliday.empty()) {
-        return {ACal.FHoliday, TDayCellTextKind::Holiday};
+    if (!cal.FHoliday.empty()) {
+        return {cal.FHoliday, TDayCellTextKind::Holiday};
     }
-    if (ACal.FLunarDayText == "初一") {
-        return {ACal.FLunarMonthText, TDayCellTextKind::LunarMonth};
+    if (cal.FLunarDayText == "初一") {
+        return {cal.FLunarMonthText, TDayCellTextKind::LunarMonth};
     }
-    return {ACal.FLunarDayText, TDayCellTextKind::LunarDay};
+    return {cal.FLunarDayText, TDayCellTextKind::LunarDay};
 }

@@ -13,5 +13,5 @@ struct TDayCellText {
     TDayCellTextKind Kind = TDayCellTextKind::LunarDay;
 };
 
-// The lower line for the date last set on ACal.
-TDayCellText DayCellText(const TChnCal& ACal);
+// The lower line for the date last set on cal.
+TDayCellText DayCellText(const TChnCal& cal);

@@ -114,15 +114,15 @@ std::string YearNumberText(int year, const EraRow& era) {
 
 }  // namespace
 
-std::string GetEraText(int AYear) {
+std::string GetEraText(int year) {
     // Years the table has no era for need no index: a program that only shows years
     // from 1949 on (today's, say) never builds it.
-    if (AYear < kFirstEraYear || AYear > kLastEraYear) {
+    if (year < kFirstEraYear || year > kLastEraYear) {
         return {};
     }
-    const EraRow* era = TheEraIndex().RowOf(AYear);
+    const EraRow* era = TheEraIndex().RowOf(year);
     if (era == nullptr) {
         return {};
     }
-    return era->prefix + YearNumberText(AYear, *era) + "年";
+    return era->prefix + YearNumberText(year, *era) + "年";
 }

@@ -140,16 +140,16 @@ std::string_view LunarHolidayOn(int lunarMonth, int lunarDay, int year, int mont
 
 }  // namespace day_facts
 
-std::string GetHoliday(int ADay, TDateTime ADate) {
+std::string GetHoliday(int dayOfMonth, TDateTime date) {
     int year = 0, month = 0, day = 0;
-    if (!TryDecodeDate(ADate, year, month, day)) {
+    if (!TryDecodeDate(date, year, month, day)) {
         return {};
     }
-    return std::string(day_facts::HolidayOn(year, month, ADay));
+    return std::string(day_facts::HolidayOn(year, month, dayOfMonth));
 }
 
-std::string GetLunarHoliday(int ALunarMonth, int ALunarDay, TDateTime ADate) {
+std::string GetLunarHoliday(int lunarMonth, int lunarDay, TDateTime date) {
     int year = 0, month = 0, day = 0;
-    TryDecodeDate(ADate, year, month, day);  // an undecodable date only rules out 除夕
-    return std::string(day_facts::LunarHolidayOn(ALunarMonth, ALunarDay, year, month, day));
+    TryDecodeDate(date, year, month, day);  // an undecodable date only rules out 除夕
+    return std::string(day_facts::LunarHolidayOn(lunarMonth, lunarDay, year, month, day));
 }

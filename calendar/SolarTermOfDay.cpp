@@ -40,9 +40,9 @@ std::string_view SolarTermOn(const MonthTerms& terms, int day) {
 
 }  // namespace day_facts
 
-std::string GetSolarTerm(TDateTime ADate) {
+std::string GetSolarTerm(TDateTime date) {
     int year = 0, month = 0, day = 0;
-    if (!TryDecodeDate(ADate, year, month, day)) {
+    if (!TryDecodeDate(date, year, month, day)) {
         return {};
     }
     return std::string(day_facts::SolarTermOn(day_facts::MonthTermsOf(year, month), day));

@@ -26,25 +26,25 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string GetField(const std::string& AText, const std::string& ASeparator, int AIndex) {
-    if (AIndex < 1) {
+std::string GetField(const std::string& line, const std::string& separator, int index) {
+    if (index < 1) {
         return {};
     }
-    const std::string_view text(AText);
+    const std::string_view text(line);
     std::size_t fieldStart = 0;
     int field = 1;
     // An empty separator occurs nowhere: without this the search would find it at
     // every position and never move on.
-    while (!ASeparator.empty()) {
-        const std::size_t separatorAt = text.find(ASeparator, fieldStart);
+    while (!separator.empty()) {
+        const std::size_t separatorAt = text.find(separator, fieldStart);
         if (separatorAt == std::string_view::npos) {
             break;
         }
-        if (field == AIndex) {
+        if (field == index) {
             return Trimmed(text.substr(fieldStart, separatorAt - fieldStart));
         }
-        fieldStart = separatorAt + ASeparator.size();
+        fieldStart = separatorAt + separator.size();
         ++field;
     }
-    return field == AIndex ? Trimmed(text.substr(fieldStart)) : std::string();
+    return field == index ? Trimmed(text.substr(fieldStart)) : std::string();
 }

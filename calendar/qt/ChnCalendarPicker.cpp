@@ -44,7 +44,7 @@ QFont MakeFont(const char* Name, int PointSize, bool Bold = false, bool Underlin
 
 }  // namespace
 
-TChnCalendar::TChnCalendar(QWidget* AOwner) : TCustomControl(AOwner)
+TChnCalendar::TChnCalendar(QWidget* owner) : TCustomControl(owner)
 {
     CreateBitmaps();
     // The property fields already hold their construction values (see the header).
@@ -83,11 +83,11 @@ void TChnCalendar::CreateDayGrid()
     FDayGrid->SetRowCount(kCalendarGridRows);
     FDayGrid->SetDefaultDrawing(false);
     FDayGrid->SetDoubleBuffered(true);
-    FDayGrid->OnDrawCell = [this](QObject* Sender, int ACol, int ARow, QRect Rect, TGridDrawState State) {
-        GridDrawCell(Sender, ACol, ARow, Rect, State);
+    FDayGrid->OnDrawCell = [this](QObject* Sender, int col, int row, QRect Rect, TGridDrawState State) {
+        GridDrawCell(Sender, col, row, Rect, State);
     };
-    FDayGrid->OnSelectCell = [this](QObject* Sender, int ACol, int ARow, bool& CanSelect) {
-        GridSelectCell(Sender, ACol, ARow, CanSelect);
+    FDayGrid->OnSelectCell = [this](QObject* Sender, int col, int row, bool& CanSelect) {
+        GridSelectCell(Sender, col, row, CanSelect);
     };
     FDayGrid->OnMouseDown = [this](QObject* Sender, auto&&...) { GridMouseDown(Sender); };
     FDayGrid->OnClick = [this](QObject* Sender) { GridClick(Sender); };

@@ -58,8 +58,8 @@ class TUpDown;
 
 // Raised before the control draws one text line of a day cell. Text is the line about
 // to be drawn (the handler may replace it); setting defaultDraw false takes the line
-// over. R is the whole cell in aCanvas's coordinates.
-using TDrawDateCellEvent = std::function<void(QObject* Sender, int Day, TCanvas* aCanvas, QRect R,
+// over. R is the whole cell in canvas's coordinates.
+using TDrawDateCellEvent = std::function<void(QObject* Sender, int Day, TCanvas* canvas, QRect R,
                                               bool Selected, QString& Text, bool& defaultDraw)>;
 
 // One day cell of the month grid (records 1..kLastDayRecord) or information cell (TInfoCell).
@@ -161,7 +161,7 @@ class TChnCalendar : public TCustomControl {
     Q_PROPERTY(bool Visible READ isVisible WRITE setVisible)
 
 public:
-    explicit TChnCalendar(QWidget* AOwner = nullptr);
+    explicit TChnCalendar(QWidget* owner = nullptr);
     ~TChnCalendar() override;
 
     // Published properties (reads).
@@ -310,7 +310,7 @@ private:
     void SetDateKeepingDay(int Year, int Month, int Day);
 
     // Navigation.
-    void GridSelectCell(QObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void GridSelectCell(QObject* Sender, int col, int row, bool& CanSelect);
     void GridMouseDown(QObject* Sender);
     void GridClick(QObject* Sender);
     void MonthUpDownClick(QObject* Sender);
@@ -329,10 +329,10 @@ private:
                            int Tag, TNotifyEvent OnClick);
 
     // Drawing (cells and backdrop).
-    void GridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect, TGridDrawState State);
-    void DrawHeaderCell(TCanvas& Canvas, int ACol, const QRect& Rect);
-    void DrawWeekNumberCell(TCanvas& Canvas, int ARow, const QRect& Rect);
-    void DrawDayColumnCell(TCanvas& Canvas, int ACol, int ARow, const QRect& Rect, TGridDrawState State);
+    void GridDrawCell(QObject* Sender, int col, int row, QRect Rect, TGridDrawState State);
+    void DrawHeaderCell(TCanvas& Canvas, int col, const QRect& Rect);
+    void DrawWeekNumberCell(TCanvas& Canvas, int row, const QRect& Rect);
+    void DrawDayColumnCell(TCanvas& Canvas, int col, int row, const QRect& Rect, TGridDrawState State);
     void DrawDayCell(TCanvas& Canvas, int Cell, const QRect& Rect, bool Selected, bool Highlighted);
     void DrawInfoCell(TCanvas& Canvas, int Cell, const QRect& Rect);
     static void WeekDayCaption(int Column, bool Long, QString& Text);

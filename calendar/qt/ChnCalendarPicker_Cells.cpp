@@ -66,7 +66,7 @@ void TChnCalendar::WeekDayCaption(int Column, bool Long, QString& Text)
     if (Column >= 1 && Column <= 7) Text = QString::fromUtf16(kShortNames[Column - 1]);
 }
 
-void TChnCalendar::GridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect, TGridDrawState State)
+void TChnCalendar::GridDrawCell(QObject* Sender, int col, int row, QRect Rect, TGridDrawState State)
 {
     Q_UNUSED(Sender);
     const QRect local(0, 0, Rect.width(), Rect.height());
@@ -79,27 +79,27 @@ void TChnCalendar::GridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect,
 
     // Text always lets the backdrop show between the letters.
     canvas.Brush.Style = bsClear;
-    if (ARow == 0)
-        DrawHeaderCell(canvas, ACol, local);
-    else if (ACol == 0)
-        DrawWeekNumberCell(canvas, ARow, local);
-    else if (ACol >= 1 && ACol <= 7 && ARow <= 6)
-        DrawDayColumnCell(canvas, ACol, ARow, local, State);
+    if (row == 0)
+        DrawHeaderCell(canvas, col, local);
+    else if (col == 0)
+        DrawWeekNumberCell(canvas, row, local);
+    else if (col >= 1 && col <= 7 && row <= 6)
+        DrawDayColumnCell(canvas, col, row, local, State);
     // The spare column shows the backdrop only.
 }
 
-void TChnCalendar::DrawHeaderCell(TCanvas& canvas, int ACol, const QRect& local)
+void TChnCalendar::DrawHeaderCell(TCanvas& canvas, int col, const QRect& local)
 {
     const QRect textRect = RectLTRB(0, 0, local.width() - 2, local.height());
     QString text;
-    if (ACol == 0) {
+    if (col == 0) {
         if (FShowWeekNum) text = QStringLiteral("W");
     } else {
-        WeekDayCaption(ACol, textRect.width() > 36, text);
+        WeekDayCaption(col, textRect.width() > 36, text);
     }
-    if (ACol == 0)
+    if (col == 0)
         canvas.Font.Color = FColorWeekNum;
-    else if (ACol == 1 || ACol == 7)
+    else if (col == 1 || col == 7)
         canvas.Font.Color = FColorTitleWeekEnd;
     else
         canvas.Font.Color = FColorTitleWeek;
@@ -111,19 +111,19 @@ void TChnCalendar::DrawHeaderCell(TCanvas& canvas, int ACol, const QRect& local)
     canvas.Pen.Color = FColorTitleWeekLine;
     canvas.MoveTo(0, local.height() - 4);
     canvas.LineTo(local.width(), local.height() - 4);
-    if (ACol == 0 && FShowWeekNum && FShowWeekNumLine)
+    if (col == 0 && FShowWeekNum && FShowWeekNumLine)
         DrawVerticalRule(canvas, local.width() - 1, local.height(), FColorTitleWeekLine);
 }
 
-void TChnCalendar::DrawWeekNumberCell(TCanvas& canvas, int ARow, const QRect& local)
+void TChnCalendar::DrawWeekNumberCell(TCanvas& canvas, int row, const QRect& local)
 {
-    if (!FShowWeekNum || ARow > 6 || FWeekNums[ARow].isEmpty()) return;
+    if (!FShowWeekNum || row > 6 || FWeekNums[row].isEmpty()) return;
     canvas.Font = SmallSongFont(FColorWeekNum);
-    canvas.DrawText(FWeekNums[ARow], local, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
+    canvas.DrawText(FWeekNums[row], local, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
     if (FShowWeekNumLine) DrawVerticalRule(canvas, local.width() - 1, local.height(), FColorTitleWeekLine);
 }
 
-void TChnCalendar::DrawDayColumnCell(TCanvas& canvas, int ACol, int ARow, const QRect& local, TGridDrawState State)
+void TChnCalendar::DrawDayColumnCell(TCanvas& canvas, int col, int row, const QRect& local, TGridDrawState State)
 {
     // With HideSelection the current day shows its highlight only while the grid has
     // the focus.
@@ -133,7 +133,7 @@ void TChnCalendar::DrawDayColumnCell(TCanvas& canvas, int ACol, int ARow, const 
         FillGradient(canvas, local, 256, FColorSelectedStart, FColorSelectedEnd, 0);
         canvas.Brush.Style = bsClear;
     }
-    const int cell = (ARow - 1) * 7 + ACol;
+    const int cell = (row - 1) * 7 + col;
     if (!FDays[cell].InMonth) return;
     if (cell >= kFirstInfoCell)
         DrawInfoCell(canvas, cell, local);

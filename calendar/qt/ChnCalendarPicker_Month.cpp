@@ -153,13 +153,13 @@ void TChnCalendar::SetDateKeepingDay(int Year, int Month, int Day)
 
 // ---- the day grid ------------------------------------------------------------------
 
-void TChnCalendar::GridSelectCell(QObject*, int ACol, int ARow, bool& CanSelect)
+void TChnCalendar::GridSelectCell(QObject*, int col, int row, bool& CanSelect)
 {
     CanSelect = false;
     // The week-number column, the spare column and the header row are never selectable.
-    if (ACol <= 0 || ACol >= kCalendarGridCols - 1 || ARow <= 0)
+    if (col <= 0 || col >= kCalendarGridCols - 1 || row <= 0)
         return;
-    const int Record = ACol + 7 * (ARow - 1);
+    const int Record = col + 7 * (row - 1);
     if (Record <= kLastDayRecord)
         CanSelect = FDays[Record].InMonth;
     if (!CanSelect)

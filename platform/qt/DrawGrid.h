@@ -36,8 +36,8 @@ struct TGridCoord {
 };
 
 using TDrawCellEvent =
-    std::function<void(QObject* Sender, int ACol, int ARow, QRect Rect, TGridDrawState State)>;
-using TSelectCellEvent = std::function<void(QObject* Sender, int ACol, int ARow, bool& CanSelect)>;
+    std::function<void(QObject* Sender, int col, int row, QRect Rect, TGridDrawState State)>;
+using TSelectCellEvent = std::function<void(QObject* Sender, int col, int row, bool& CanSelect)>;
 
 class TDrawGrid : public TCustomControl {
     Q_OBJECT

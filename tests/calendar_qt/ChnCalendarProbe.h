@@ -25,9 +25,9 @@ struct TChnCalendarProbe {
     static TBitmap& CellBitmap(TChnCalendar& c) { return *c.FCellBitmap; }
     static TBitmap& BackBitmap(TChnCalendar& c) { return *c.FBackBitmap; }
     static TBitmap& PictureBitmap(TChnCalendar& c) { return *c.FPictureBitmap; }
-    static void GridDrawCell(TChnCalendar& c, int ACol, int ARow, QRect Rect, TGridDrawState State)
+    static void GridDrawCell(TChnCalendar& c, int col, int row, QRect Rect, TGridDrawState State)
     {
-        c.GridDrawCell(c.FDayGrid, ACol, ARow, Rect, State);
+        c.GridDrawCell(c.FDayGrid, col, row, Rect, State);
     }
     static void RenderBackground(TChnCalendar& c) { c.RenderBackground(); }
     static void WeekDayCaption(int Column, bool Long, QString& Text) { TChnCalendar::WeekDayCaption(Column, Long, Text); }
