@@ -43,7 +43,7 @@ std::string StemBranchText(int index) {
 
 // Most per-day texts stay the same or empty from one day to the next; comparing is
 // cheaper than copying.
-void SetText(std::string& text, std::string_view value) {
+void setText(std::string& text, std::string_view value) {
     if (text != value) {
         text.assign(value);
     }
@@ -73,9 +73,9 @@ void TChnCal::SetDate(TDateTime date) {
         return;  // outside the calendar: the texts keep describing the last date that was inside
     }
     RefreshTermMonth(year, month);
-    SetYearFacts(year, month, day, lunarDate.year);
-    SetMonthFacts(year, month, day, lunarDate.month, lunarDate.leap);
-    SetDayFacts(year, month, day, lunarDate.month, lunarDate.day);
+    setYearFacts(year, month, day, lunarDate.year);
+    setMonthFacts(year, month, day, lunarDate.month, lunarDate.leap);
+    setDayFacts(year, month, day, lunarDate.month, lunarDate.day);
 }
 
 void TChnCal::RefreshTermMonth(int year, int month) {
@@ -109,7 +109,7 @@ int TChnCal::TermMonthIndex(const int (&index)[2], int (*lookUp)(int, int, int),
 // change at the lunar new year, the stems-branches on 立春. The era counted lunar
 // years until the Republic, which counted Gregorian years from 1912-01-01: before
 // 1912 the era year changes at the lunar new year, from 1912 on on 1 January.
-void TChnCal::SetYearFacts(int year, int month, int day, int lunarYear) {
+void TChnCal::setYearFacts(int year, int month, int day, int lunarYear) {
     FLunarYear = lunarYear;
     if (FLunarYearKey != lunarYear) {
         FLunarYearKey = lunarYear;
@@ -125,7 +125,7 @@ void TChnCal::SetYearFacts(int year, int month, int day, int lunarYear) {
 
 // The month text changes at lunar month starts (a leap month follows the month of
 // the same number), the month stems-branches on the sectional solar terms.
-void TChnCal::SetMonthFacts(int year, int month, int day, int lunarMonth, bool isLeap) {
+void TChnCal::setMonthFacts(int year, int month, int day, int lunarMonth, bool isLeap) {
     FLunarMonth = lunarMonth;
     const int monthKey = 2 * lunarMonth + (isLeap ? 1 : 0);
     if (FLunarMonthKey != monthKey) {
@@ -138,11 +138,11 @@ void TChnCal::SetMonthFacts(int year, int month, int day, int lunarMonth, bool i
                      StemBranchText);
 }
 
-void TChnCal::SetDayFacts(int year, int month, int day, int lunarMonth, int lunarDay) {
-    SetText(FLunarDayText, lunar::LunarDayText(lunarDay));
-    SetText(FDayStemBranch, lunar::StemBranchName(lunar::DayStemBranchIndex(year, month, day)));
-    SetText(FConstellation, lunar::ConstellationName(lunar::ConstellationIndex(month, day)));
-    SetText(FHoliday, day_facts::HolidayOn(year, month, day));
-    SetText(FLunarHoliday, day_facts::LunarHolidayOn(lunarMonth, lunarDay, year, month, day));
-    SetText(FSolarTerm, day_facts::SolarTermOn(FTermMonth.Terms, day));
+void TChnCal::setDayFacts(int year, int month, int day, int lunarMonth, int lunarDay) {
+    setText(FLunarDayText, lunar::LunarDayText(lunarDay));
+    setText(FDayStemBranch, lunar::StemBranchName(lunar::DayStemBranchIndex(year, month, day)));
+    setText(FConstellation, lunar::ConstellationName(lunar::ConstellationIndex(month, day)));
+    setText(FHoliday, day_facts::HolidayOn(year, month, day));
+    setText(FLunarHoliday, day_facts::LunarHolidayOn(lunarMonth, lunarDay, year, month, day));
+    setText(FSolarTerm, day_facts::SolarTermOn(FTermMonth.Terms, day));
 }

@@ -55,9 +55,9 @@ private:
 
     void RefreshTermMonth(int year, int month);
     int TermMonthIndex(const int (&index)[2], int (*lookUp)(int, int, int), int year, int month, int day) const;
-    void SetYearFacts(int year, int month, int day, int lunarYear);
-    void SetMonthFacts(int year, int month, int day, int lunarMonth, bool isLeap);
-    void SetDayFacts(int year, int month, int day, int lunarMonth, int lunarDay);
+    void setYearFacts(int year, int month, int day, int lunarYear);
+    void setMonthFacts(int year, int month, int day, int lunarMonth, bool isLeap);
+    void setDayFacts(int year, int month, int day, int lunarMonth, int lunarDay);
 };
 
 // Lunar month names indexed 1..12 (index 0 unused): 正 二 … 冬 腊.

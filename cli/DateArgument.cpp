@@ -57,7 +57,7 @@ lunar::civil::Calendar dateCalendar = lunar::civil::Calendar::Gregorian;
 }  // namespace
 
 lunar::civil::Calendar DateCalendar() { return dateCalendar; }
-void SetDateCalendar(lunar::civil::Calendar calendar) { dateCalendar = calendar; }
+void setDateCalendar(lunar::civil::Calendar calendar) { dateCalendar = calendar; }
 
 TDateTime DayOf(const DateArgument& date) {
     return static_cast<TDateTime>(lunar::civil::DaysFromDate(DateCalendar(), date));

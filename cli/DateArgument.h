@@ -20,7 +20,7 @@ bool ParseDateArgument(std::string_view text, DateArgument& out, std::string& er
 
 // The calendar dates are read and written in; proleptic Gregorian until set.
 lunar::civil::Calendar DateCalendar();
-void SetDateCalendar(lunar::civil::Calendar calendar);
+void setDateCalendar(lunar::civil::Calendar calendar);
 
 // A date of that calendar and its day, both ways; and the day as written.
 TDateTime DayOf(const DateArgument& date);

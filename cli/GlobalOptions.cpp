@@ -59,9 +59,9 @@ std::string GlobalOptionsHelp() {
 }
 
 const GlobalOptions& Options() { return currentOptions; }
-void SetOptions(const GlobalOptions& options) {
+void setOptions(const GlobalOptions& options) {
     currentOptions = options;
-    SetDateCalendar(options.calendar);
+    setDateCalendar(options.calendar);
 }
 
 }  // namespace chncal

@@ -25,6 +25,6 @@ std::string GlobalOptionsHelp();
 
 // The options of this run: main sets them once, before the subcommand runs.
 const GlobalOptions& Options();
-void SetOptions(const GlobalOptions& options);
+void setOptions(const GlobalOptions& options);
 
 }  // namespace chncal

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     GlobalOptions options;
     std::string error;
     if (!TakeGlobalOptions(words, options, error)) return ReportBadInput("", error);
-    SetOptions(options);
+    setOptions(options);
     if (words.empty()) return ReportBadInput("", "missing subcommand (chncal --help lists them)");
     if (words.front() == "--help" || words.front() == "-h") return PrintHelp();
     for (const Subcommand& subcommand : kSubcommands)

@@ -48,13 +48,13 @@ TChnCalendar::TChnCalendar(QWidget* owner) : TCustomControl(owner)
 {
     CreateBitmaps();
     // The property fields already hold their construction values (see the header).
-    SetDoubleBuffered(true);
-    SetWidth(kDefaultWidth);
-    SetHeight(kDefaultHeight);
+    setDoubleBuffered(true);
+    setWidth(kDefaultWidth);
+    setHeight(kDefaultHeight);
     FYearMenu = new TPopupMenu(this);
-    FYearMenu->SetAutoHotkeys(maManual);
+    FYearMenu->setAutoHotkeys(maManual);
     FMonthMenu = new TPopupMenu(this);
-    FMonthMenu->SetAutoHotkeys(maManual);
+    FMonthMenu->setAutoHotkeys(maManual);
     CreateDayGrid();
     CreateTitleLabels();
     CreateUpDowns();
@@ -69,20 +69,20 @@ void TChnCalendar::CreateBitmaps()
 {
     FCellBitmap = std::make_unique<TBitmap>();
     FBackBitmap = std::make_unique<TBitmap>();
-    FBackBitmap->SetSize(width(), height());
+    FBackBitmap->setSize(width(), height());
     FPictureBitmap = std::make_unique<TBitmap>();
 }
 
 void TChnCalendar::CreateDayGrid()
 {
     FDayGrid = new TDrawGrid(this);
-    FDayGrid->SetBounds(8, 40, 298, 186);
-    FDayGrid->SetFixedCols(0);
-    FDayGrid->SetFixedRows(0);
-    FDayGrid->SetColCount(kCalendarGridCols);
-    FDayGrid->SetRowCount(kCalendarGridRows);
-    FDayGrid->SetDefaultDrawing(false);
-    FDayGrid->SetDoubleBuffered(true);
+    FDayGrid->setBounds(8, 40, 298, 186);
+    FDayGrid->setFixedCols(0);
+    FDayGrid->setFixedRows(0);
+    FDayGrid->setColCount(kCalendarGridCols);
+    FDayGrid->setRowCount(kCalendarGridRows);
+    FDayGrid->setDefaultDrawing(false);
+    FDayGrid->setDoubleBuffered(true);
     FDayGrid->OnDrawCell = [this](QObject* Sender, int col, int row, QRect Rect, TGridDrawState State) {
         GridDrawCell(Sender, col, row, Rect, State);
     };
@@ -99,24 +99,24 @@ void TChnCalendar::CreateTitleLabels()
         auto* Label = new TLabel(this);
         // A calendar in a window that stays hidden (the name program's) need not
         // load the title faces to measure its labels.
-        Label->SetSizeWhenShown(true);
-        Label->SetTransparent(true);
+        Label->setSizeWhenShown(true);
+        Label->setTransparent(true);
         Label->move(Position);
-        Label->SetCaption(QString::fromUtf8(Caption));
+        Label->setCaption(QString::fromUtf8(Caption));
         Label->setFont(Font);
-        Label->SetFontColor(Color);
+        Label->setFontColor(Color);
         return Label;
     };
     const auto Link = [this](TLabel* Label, void (TChnCalendar::*Handler)(QObject*), TPopupMenu* Menu) {
         Label->setCursor(crHandPoint);
         Label->OnClick = [this, Handler](QObject* Sender) { (this->*Handler)(Sender); };
-        Label->SetPopupMenu(Menu);
+        Label->setPopupMenu(Menu);
     };
 
     FTodayLabel = Add({272, 18}, "今天", MakeFont("宋体", 9, false, true), clBlue);
     Link(FTodayLabel, &TChnCalendar::TodayClick, nullptr);
     FMonthLabel = Add({34, 3}, "", MakeFont("Arial", 24, true), 0xC08080);
-    FMonthLabel->SetAlignment(taRightJustify);
+    FMonthLabel->setAlignment(taRightJustify);
     Link(FMonthLabel, &TChnCalendar::MonthLabelClick, FMonthMenu);
     FMonthUnitLabel = Add({45, 20}, "月", MakeFont("宋体", 9), clBlack);
     Link(FMonthUnitLabel, &TChnCalendar::MonthLabelClick, FMonthMenu);
@@ -129,7 +129,7 @@ void TChnCalendar::CreateTitleLabels()
     FYearUnitLabel = Add({205, 18}, "年", MakeFont("宋体", 9), clBlack);
     Link(FYearUnitLabel, &TChnCalendar::YearLabelClick, FYearMenu);
     FDateInfoLabel = Add({10, 236}, "", MakeFont("宋体", 9), clGray);
-    FDateInfoLabel->SetEndEllipsis(true);
+    FDateInfoLabel->setEndEllipsis(true);
 }
 
 void TChnCalendar::CreateUpDowns()
@@ -137,8 +137,8 @@ void TChnCalendar::CreateUpDowns()
     const auto Add = [this](QPoint Position, int Min, int Max, void (TChnCalendar::*Handler)(QObject*)) {
         auto* UpDown = new TUpDown(this);
         UpDown->move(Position);
-        UpDown->SetMin(Min);
-        UpDown->SetMax(Max);
+        UpDown->setMin(Min);
+        UpDown->setMax(Max);
         UpDown->OnClick = [this, Handler](QObject* Sender, auto&&...) { (this->*Handler)(Sender); };
         UpDown->setVisible(FShowTitle);
         return UpDown;
@@ -176,8 +176,8 @@ void TChnCalendar::CreateWnd()
 {
     TCustomControl::CreateWnd();
     BuildMenus();
-    FDayGrid->SetColWidths(0, FShowWeekNum ? kWeekColumnWidthShown : kWeekColumnWidthHidden);
-    FDayGrid->SetRowHeights(0, kHeaderRowHeight);
+    FDayGrid->setColWidths(0, FShowWeekNum ? kWeekColumnWidthShown : kWeekColumnWidthHidden);
+    FDayGrid->setRowHeights(0, kHeaderRowHeight);
     UpdateLayout();
     setDateTime(Now());
     setShowTitle(true);
@@ -256,18 +256,18 @@ void TChnCalendar::setShowTitle(bool Value)
     const int W = width();
     const int H = height();
     if (Value) {
-        FDayGrid->SetBounds(8, 40, W - 15, H - 67);
-        FDayGrid->SetPopupMenu(nullptr);
+        FDayGrid->setBounds(8, 40, W - 15, H - 67);
+        FDayGrid->setPopupMenu(nullptr);
         FDayGrid->stackUnder(FTodayLabel);   // the labels above it, as they were created
     } else {
-        FDayGrid->SetBounds(2, 2, W - 4, H - 4);
-        FDayGrid->SetPopupMenu(FYearMenu);   // right-clicking the grid opens the year menu
+        FDayGrid->setBounds(2, 2, W - 4, H - 4);
+        FDayGrid->setPopupMenu(FYearMenu);   // right-clicking the grid opens the year menu
         FDayGrid->raise();   // the labels lie under the grid: clicks reach the days
     }
     UpdateLayout();
     FitDateInfoLabel();
-    FBackBitmap->SetSize(W, H);
-    FPictureBitmap->SetSize(W, H);
+    FBackBitmap->setSize(W, H);
+    FPictureBitmap->setSize(W, H);
     MatchScreenPixels();
     RenderBackgroundUnlessLoading();
     RepaintGrid();
@@ -278,15 +278,15 @@ void TChnCalendar::setShowTitle(bool Value)
 void TChnCalendar::MatchScreenPixels()
 {
     const qreal Ratio = devicePixelRatioF();
-    FBackBitmap->SetDevicePixelRatio(Ratio);
-    FPictureBitmap->SetDevicePixelRatio(Ratio);
+    FBackBitmap->setDevicePixelRatio(Ratio);
+    FPictureBitmap->setDevicePixelRatio(Ratio);
 }
 
 // The date line ends at the control's inner edge: a longer text (an era with a long
 // personal name) is cut with an ellipsis there, and the whole of it is the tooltip.
 void TChnCalendar::FitDateInfoLabel()
 {
-    FDateInfoLabel->SetRightLimit(width() - kInnerEdge);
+    FDateInfoLabel->setRightLimit(width() - kInnerEdge);
     FDateInfoLabel->setToolTip(FDateInfoLabel->Caption());
 }
 
@@ -303,13 +303,13 @@ void TChnCalendar::UpdateLayout()
 
     const int RowShare = Div(ClientHeight - HeaderHeight, 6);
     for (int Row = 1; Row <= 5; ++Row)
-        FDayGrid->SetRowHeights(Row, NoLessThanZero(RowShare - 1));
-    FDayGrid->SetRowHeights(6, NoLessThanZero(ClientHeight - HeaderHeight - 5 * (RowShare - 1)));
+        FDayGrid->setRowHeights(Row, NoLessThanZero(RowShare - 1));
+    FDayGrid->setRowHeights(6, NoLessThanZero(ClientHeight - HeaderHeight - 5 * (RowShare - 1)));
 
     const int ColumnShare = Div(ClientWidth - WeekColumnWidth, 7);
     for (int Col = 1; Col <= 7; ++Col)
-        FDayGrid->SetColWidths(Col, NoLessThanZero(ColumnShare - 1));
-    FDayGrid->SetColWidths(8, NoLessThanZero(ClientWidth - WeekColumnWidth - 7 * (ColumnShare - 1)));
+        FDayGrid->setColWidths(Col, NoLessThanZero(ColumnShare - 1));
+    FDayGrid->setColWidths(8, NoLessThanZero(ClientWidth - WeekColumnWidth - 7 * (ColumnShare - 1)));
 }
 
 // ---- property writes ---------------------------------------------------------------
@@ -376,7 +376,7 @@ void TChnCalendar::setShowWeekNum(bool value)
 {
     if (value == FShowWeekNum)
         return;
-    FDayGrid->SetColWidths(0, value ? kWeekColumnWidthShown : kWeekColumnWidthHidden);
+    FDayGrid->setColWidths(0, value ? kWeekColumnWidthShown : kWeekColumnWidthHidden);
     Store(FShowWeekNum, value, rfGrid);
 }
 
@@ -385,7 +385,7 @@ TColor TChnCalendar::ColorTitleToday() const { return FTodayLabel->FontColor(); 
 TColor TChnCalendar::ColorTitleMonth() const { return FMonthLabel->FontColor(); }
 TColor TChnCalendar::ColorTitleYear() const { return FYearLabel->FontColor(); }
 TColor TChnCalendar::ColorTitleSelected() const { return FDateInfoLabel->FontColor(); }
-void TChnCalendar::setColorTitleToday(int value) { FTodayLabel->SetFontColor(value); }
-void TChnCalendar::setColorTitleMonth(int value) { FMonthLabel->SetFontColor(value); }
-void TChnCalendar::setColorTitleYear(int value) { FYearLabel->SetFontColor(value); }
-void TChnCalendar::setColorTitleSelected(int value) { FDateInfoLabel->SetFontColor(value); }
+void TChnCalendar::setColorTitleToday(int value) { FTodayLabel->setFontColor(value); }
+void TChnCalendar::setColorTitleMonth(int value) { FMonthLabel->setFontColor(value); }
+void TChnCalendar::setColorTitleYear(int value) { FYearLabel->setFontColor(value); }
+void TChnCalendar::setColorTitleSelected(int value) { FDateInfoLabel->setFontColor(value); }

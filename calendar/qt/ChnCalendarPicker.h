@@ -146,8 +146,8 @@ class TChnCalendar : public TCustomControl {
     // font and palette by themselves. Align and Anchors are Qt layouts' business;
     // the tab order is stored by the .ui file's <tabstops>; the events OnClick,
     // OnDblClick, OnEnter, OnExit, OnMouseDown, OnMouseMove and OnMouseUp are the
-    // public members of TCustomControl, PopupMenu its SetPopupMenu.
-    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    // public members of TCustomControl, PopupMenu its setPopupMenu.
+    Q_PROPERTY(int Color READ Color WRITE setColor)
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
     Q_PROPERTY(QFont Font READ font WRITE setFont)
     Q_PROPERTY(bool ParentBiDiMode MEMBER FParentBiDiMode)

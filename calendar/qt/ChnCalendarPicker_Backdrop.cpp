@@ -94,14 +94,14 @@ void TChnCalendar::RenderBackground()
     if (FShowBackYearMonth)
         RenderYearMonthWatermark(canvas, FDayGrid->geometry(), FDateTime, font(), FColorBackYear, FColorBackMonth);
     if (!FBackGround.HasGraphic()) {
-        FPictureBitmap->SetSize(0, 0);
+        FPictureBitmap->setSize(0, 0);
         return;
     }
     // Laid out in the fast painting format (a fresh image, nothing converted); the
     // blend switches it to 24 bits.
-    FPictureBitmap->SetSize(0, 0);
-    FPictureBitmap->SetPixelFormat(pfDevice);
-    FPictureBitmap->SetSize(width(), height());
+    FPictureBitmap->setSize(0, 0);
+    FPictureBitmap->setPixelFormat(pfDevice);
+    FPictureBitmap->setSize(width(), height());
     LayOutPicture(*FPictureBitmap, FBackGround.Graphic, FCenter, FStretch);
     // The key is the work bitmap's top-left pixel: the white margin around a smaller
     // picture leaves the backdrop as it is.

@@ -70,8 +70,8 @@ void TChnCalendar::GridDrawCell(QObject* Sender, int col, int row, QRect Rect, T
 {
     Q_UNUSED(Sender);
     const QRect local(0, 0, Rect.width(), Rect.height());
-    FCellBitmap->SetDevicePixelRatio(FDayGrid->devicePixelRatioF());
-    FCellBitmap->SetSize(local.width(), local.height());
+    FCellBitmap->setDevicePixelRatio(FDayGrid->devicePixelRatioF());
+    FCellBitmap->setSize(local.width(), local.height());
     TCanvas& canvas = *FCellBitmap->Canvas();
     canvas.Font = TFont{font(), clWindowText, DEFAULT_CHARSET};
     canvas.CopyRect(local, *FBackBitmap->Canvas(), Rect.translated(FDayGrid->x(), FDayGrid->y()));

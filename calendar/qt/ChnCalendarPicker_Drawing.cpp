@@ -82,8 +82,8 @@ void FitPictureRect(int PicWidth, int PicHeight, int BoxWidth, int BoxHeight, bo
 void BlendBitmap(TBitmap& Dest, TBitmap& Src, QPoint Pos, int Percent, TColor KeyColor)
 {
     const int p = ((Percent % 100) + 100) % 100;
-    Src.SetPixelFormat(pf24bit);
-    Dest.SetPixelFormat(pf24bit);
+    Src.setPixelFormat(pf24bit);
+    Dest.setPixelFormat(pf24bit);
     if (Src.PixelWidth() == 0 || Src.PixelHeight() == 0) return;
     const auto colorAt = [](const std::uint8_t* pixel) {
         return static_cast<TColor>(RGB(pixel[2], pixel[1], pixel[0]));

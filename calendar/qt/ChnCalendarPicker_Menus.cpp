@@ -33,9 +33,9 @@ TMenuItem* TChnCalendar::AddMenuItem(TPopupMenu* Menu, TMenuItem* Parent, const 
                                      const QString& Name, int Tag, TNotifyEvent OnClick)
 {
     auto* Item = new TMenuItem();
-    Item->SetCaption(Caption);
-    Item->SetName(Name);
-    Item->SetTag(Tag);
+    Item->setCaption(Caption);
+    Item->setName(Name);
+    Item->setTag(Tag);
     Item->OnClick = std::move(OnClick);
     (Parent ? Parent : Menu->Items())->Add(Item);   // the parent item owns it
     return Item;
@@ -46,7 +46,7 @@ void TChnCalendar::BuildMonthMenu()
     const auto Today = [this](QObject* Sender) { TodayClick(Sender); };
     const auto PickMonth = [this](QObject* Sender) { MonthItemClick(Sender); };
 
-    AddMenuItem(FMonthMenu, nullptr, QString::fromUtf8("今日"), "MenuMonth_ToDay", 0, Today)->SetDefault(true);
+    AddMenuItem(FMonthMenu, nullptr, QString::fromUtf8("今日"), "MenuMonth_ToDay", 0, Today)->setDefault(true);
     AddMenuItem(FMonthMenu, nullptr, "-", "MenuMonth_ToDay_", 0, nullptr);
     for (int Month = 1; Month <= 12; ++Month)
         AddMenuItem(FMonthMenu, nullptr, ChineseMonthName(Month),
@@ -60,7 +60,7 @@ void TChnCalendar::BuildYearMenu()
     const auto Today = [this](QObject* Sender) { TodayClick(Sender); };
     const auto PickYear = [this](QObject* Sender) { YearItemClick(Sender); };
 
-    AddMenuItem(FYearMenu, nullptr, QString::fromUtf8("今日"), "MenuYear_ToDay", 0, Today)->SetDefault(true);
+    AddMenuItem(FYearMenu, nullptr, QString::fromUtf8("今日"), "MenuYear_ToDay", 0, Today)->setDefault(true);
     AddMenuItem(FYearMenu, nullptr, "-", "MenuYear_ToDay_1", 0, nullptr);
     TMenuItem* History =
         AddMenuItem(FYearMenu, nullptr, QString::fromUtf8("历史日期"), "MenuYear_History", 0, nullptr);

@@ -44,23 +44,23 @@ void TChnCalendar::FillMonth()
 {
     int Year = 0, Month = 0, Day = 0;
     DecodeDate(FDateTime, Year, Month, Day);
-    FYearUpDown->SetPosition(Year);
-    FMonthUpDown->SetPosition(Month);
+    FYearUpDown->setPosition(Year);
+    FMonthUpDown->setPosition(Month);
 
     const month_model::Month Shown = month_model::BuildMonth({Year, Month, Day, month_model::WeekStart::Sunday, {}});
     const month_model::MonthTitle& Title = Shown.title;
     FCnMonth = Q(Title.lunarMonthText);
     FCnDay = Q(Title.lunarDayText);
     FCnDate = FCnMonth + FCnDay;
-    FYearLabel->SetCaption(QString::number(Year));
-    FMonthLabel->SetCaption(QString::number(Month));
+    FYearLabel->setCaption(QString::number(Year));
+    FMonthLabel->setCaption(QString::number(Month));
 
     // The constellation cell gets its text with the selected day, below.
     for (int Record : {icConstellation, icYearStemBranch, icAnimal})
         FDays[Record].InMonth = true;
     FDays[icYearStemBranch].DayText = Q(Title.yearStemBranch);
     FDays[icAnimal].DayText = Q(Title.animal) + QString::fromUtf8("年");
-    FDateInfoLabel->SetCaption(Q(Title.dateLine));
+    FDateInfoLabel->setCaption(Q(Title.dateLine));
     FitDateInfoLabel();
 
     for (int Record = 1; Record <= kLastDayRecord; ++Record) {
@@ -136,7 +136,7 @@ void TChnCalendar::FillOneDay(const month_model::MonthCell& Day, int Record, con
 // GridSelectCell (which would set it again).
 void TChnCalendar::MoveCurrentCellTo(int Record)
 {
-    FDayGrid->SetCurrentCell((Record - 1) % 7 + 1, (Record - 1) / 7 + 1);
+    FDayGrid->setCurrentCell((Record - 1) % 7 + 1, (Record - 1) / 7 + 1);
 }
 
 // Writes the date (Year, Month, Day) at midnight, stepping the day back until the
@@ -202,21 +202,21 @@ void TChnCalendar::MonthUpDownClick(QObject*)
     const int Position = FMonthUpDown->Position();
     if (Position == 13) {
         if (Year == FYearUpDown->Max()) {
-            FMonthUpDown->SetPosition(Month);
+            FMonthUpDown->setPosition(Month);
             return;
         }
         ++Year;
-        FYearUpDown->SetPosition(Year);
-        FMonthUpDown->SetPosition(1);
+        FYearUpDown->setPosition(Year);
+        FMonthUpDown->setPosition(1);
     }
     if (Position == 0) {
         if (Year == FYearUpDown->Min()) {
-            FMonthUpDown->SetPosition(Month);
+            FMonthUpDown->setPosition(Month);
             return;
         }
         --Year;
-        FYearUpDown->SetPosition(Year);
-        FMonthUpDown->SetPosition(12);
+        FYearUpDown->setPosition(Year);
+        FMonthUpDown->setPosition(12);
     }
     SetDateKeepingDay(Year, FMonthUpDown->Position(), Day);
 }
@@ -230,13 +230,13 @@ void TChnCalendar::YearUpDownClick(QObject*)
 
 void TChnCalendar::MonthItemClick(QObject* Sender)
 {
-    FMonthUpDown->SetPosition(static_cast<TMenuItem*>(Sender)->Tag());
+    FMonthUpDown->setPosition(static_cast<TMenuItem*>(Sender)->Tag());
     MonthUpDownClick(FMonthUpDown);
 }
 
 void TChnCalendar::YearItemClick(QObject* Sender)
 {
-    FYearUpDown->SetPosition(static_cast<TMenuItem*>(Sender)->Tag());
+    FYearUpDown->setPosition(static_cast<TMenuItem*>(Sender)->Tag());
     YearUpDownClick(FYearUpDown);
 }
 

@@ -36,17 +36,17 @@ int DevicePixels(int logical, qreal ratio)
 
 }  // namespace
 
-void TBitmap::SetDevicePixelRatio(qreal ratio)
+void TBitmap::setDevicePixelRatio(qreal ratio)
 {
     if (!(ratio > 0) || ratio == FDevicePixelRatio) return;
     const int width = FWidth;
     const int height = FHeight;
-    SetSize(0, 0);
+    setSize(0, 0);
     FDevicePixelRatio = ratio;
-    SetSize(width, height);
+    setSize(width, height);
 }
 
-void TBitmap::SetSize(int width, int height)
+void TBitmap::setSize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
@@ -79,7 +79,7 @@ void TBitmap::CopyOverlap(const QImage& from, QImage& to)
     for (int y = 0; y < height; ++y) std::copy_n(from.constScanLine(y), bytes, to.scanLine(y));
 }
 
-void TBitmap::SetPixelFormat(TPixelFormat format)
+void TBitmap::setPixelFormat(TPixelFormat format)
 {
     if (format == FPixelFormat) return;
     FinishPainting();

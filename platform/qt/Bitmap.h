@@ -28,21 +28,24 @@ public:
     int Height() const { return FHeight; }
     // Keeps the pixels that still fit (top-left anchored); new pixels are white.
     // Negative sizes count as 0; a size too large to hold counts as 0 × 0.
-    void SetSize(int width, int height);
-    void SetWidth(int width) { SetSize(width, Height()); }
-    void SetHeight(int height) { SetSize(Width(), height); }
+    void setSize(int width, int height);
+    void setWidth(int width) { setSize(width, Height()); }
+    void setHeight(int height) { setSize(Width(), height); }
 
     // The device pixels per logical pixel (1 unless set). A new ratio makes new
     // pixels, all white.
     qreal DevicePixelRatio() const { return FDevicePixelRatio; }
-    void SetDevicePixelRatio(qreal ratio);
+    void setDevicePixelRatio(qreal ratio);
     // The size in device pixels: what ScanLine rows and their pixels count.
     int PixelWidth() const { return FImage.width(); }
     int PixelHeight() const { return FImage.height(); }
 
     TPixelFormat PixelFormat() const { return FPixelFormat; }
     // Converts the pixels already there; switching to the same format does nothing.
-    void SetPixelFormat(TPixelFormat format);
+    void setPixelFormat(TPixelFormat format);
+    // The former names, for bench/ until it moves to the ones above.
+    void SetSize(int width, int height) { setSize(width, height); }
+    void SetPixelFormat(TPixelFormat format) { setPixelFormat(format); }
 
     // The bytes of device-pixel row y (pf24bit: 3 per pixel, blue, green, red). Any
     // painting in progress is finished first, so the bytes are current. Null for a

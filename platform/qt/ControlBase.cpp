@@ -59,7 +59,7 @@ QRect TCustomControl::ClientRect()
     return rect();
 }
 
-void TCustomControl::SetBounds(int left, int top, int width, int height)
+void TCustomControl::setBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, qMax(0, width), qMax(0, height));
     DeliverPendingResize();
@@ -88,7 +88,7 @@ void TCustomControl::Repaint()
     repaint();
 }
 
-void TCustomControl::SetColor(TColor color)
+void TCustomControl::setColor(TColor color)
 {
     if (color_ == color)
         return;
@@ -101,7 +101,7 @@ TPopupMenu* TCustomControl::PopupMenu() const
     return popupMenu_;
 }
 
-void TCustomControl::SetPopupMenu(TPopupMenu* menu)
+void TCustomControl::setPopupMenu(TPopupMenu* menu)
 {
     popupMenu_ = menu;
 }

@@ -53,15 +53,15 @@ public:
 
     // Bounds set from code. Unlike QWidget::resize on a hidden widget, a control
     // that has its window gets its WMSize at once, visible or not.
-    void SetBounds(int left, int top, int width, int height);
-    void SetWidth(int width) { SetBounds(x(), y(), width, height()); }
-    void SetHeight(int height) { SetBounds(x(), y(), width(), height); }
-    void SetLeft(int left) { SetBounds(left, y(), width(), height()); }
-    void SetTop(int top) { SetBounds(x(), top, width(), height()); }
+    void setBounds(int left, int top, int width, int height);
+    void setWidth(int width) { setBounds(x(), y(), width, height()); }
+    void setHeight(int height) { setBounds(x(), y(), width(), height); }
+    void setLeft(int left) { setBounds(left, y(), width(), height()); }
+    void setTop(int top) { setBounds(x(), top, width(), height()); }
 
     // Component state ------------------------------------------------------------
     TComponentState ComponentState() const { return componentState_; }
-    void SetComponentState(TComponentState state) { componentState_ = state; }
+    void setComponentState(TComponentState state) { componentState_ = state; }
 
     // Painting ---------------------------------------------------------------------
     void Invalidate();  // asks for a later repaint
@@ -73,15 +73,15 @@ public:
     const QRegion& PaintRegion() const { return paintRegion_; }
 
     TColor Color() const { return color_; }
-    void SetColor(TColor color);
+    void setColor(TColor color);
     // Kept for the stored settings; Qt always composes widgets off-screen.
     bool DoubleBuffered() const { return doubleBuffered_; }
-    void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
+    void setDoubleBuffered(bool value) { doubleBuffered_ = value; }
 
     // Pop-up menu opened by a right click (released over the control). A control
     // without one offers that of the nearest enclosing control that has one.
     TPopupMenu* PopupMenu() const;
-    void SetPopupMenu(TPopupMenu* menu);
+    void setPopupMenu(TPopupMenu* menu);
 
     // Events -------------------------------------------------------------------------
     TNotifyEvent OnClick;

@@ -69,7 +69,7 @@ TDrawGrid::TDrawGrid(QWidget* parent)
     : TCustomControl(parent), colWidths_(5, 64), rowHeights_(5, 24)
 {
     resize(320, 120);
-    SetColor(clWindow);
+    setColor(clWindow);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -77,7 +77,7 @@ TDrawGrid::~TDrawGrid() = default;
 
 // Shape ------------------------------------------------------------------------------------
 
-void TDrawGrid::SetColCount(int count)
+void TDrawGrid::setColCount(int count)
 {
     count = std::clamp(count, 1, MaxCount);
     colWidths_.resize(static_cast<std::size_t>(count), defaultColWidth_);
@@ -86,7 +86,7 @@ void TDrawGrid::SetColCount(int count)
     Invalidate();
 }
 
-void TDrawGrid::SetRowCount(int count)
+void TDrawGrid::setRowCount(int count)
 {
     count = std::clamp(count, 1, MaxCount);
     rowHeights_.resize(static_cast<std::size_t>(count), defaultRowHeight_);
@@ -95,28 +95,28 @@ void TDrawGrid::SetRowCount(int count)
     Invalidate();
 }
 
-void TDrawGrid::SetFixedCols(int count)
+void TDrawGrid::setFixedCols(int count)
 {
     fixedCols_ = std::clamp(count, 0, ColCount() - 1);
     current_.X = std::max(current_.X, fixedCols_);
     Invalidate();
 }
 
-void TDrawGrid::SetFixedRows(int count)
+void TDrawGrid::setFixedRows(int count)
 {
     fixedRows_ = std::clamp(count, 0, RowCount() - 1);
     current_.Y = std::max(current_.Y, fixedRows_);
     Invalidate();
 }
 
-void TDrawGrid::SetDefaultColWidth(int width)
+void TDrawGrid::setDefaultColWidth(int width)
 {
     defaultColWidth_ = width;
     std::fill(colWidths_.begin(), colWidths_.end(), width);
     Invalidate();
 }
 
-void TDrawGrid::SetDefaultRowHeight(int height)
+void TDrawGrid::setDefaultRowHeight(int height)
 {
     defaultRowHeight_ = height;
     std::fill(rowHeights_.begin(), rowHeights_.end(), height);
@@ -133,7 +133,7 @@ int TDrawGrid::RowHeights(int row) const
     return row >= 0 && row < RowCount() ? rowHeights_[static_cast<std::size_t>(row)] : 0;
 }
 
-void TDrawGrid::SetColWidths(int col, int width)
+void TDrawGrid::setColWidths(int col, int width)
 {
     if (col < 0 || col >= ColCount() || colWidths_[static_cast<std::size_t>(col)] == width)
         return;
@@ -141,7 +141,7 @@ void TDrawGrid::SetColWidths(int col, int width)
     Invalidate();
 }
 
-void TDrawGrid::SetRowHeights(int row, int height)
+void TDrawGrid::setRowHeights(int row, int height)
 {
     if (row < 0 || row >= RowCount() || rowHeights_[static_cast<std::size_t>(row)] == height)
         return;
@@ -193,13 +193,13 @@ int TDrawGrid::LastFullyVisibleRow() const
 
 // Current cell ---------------------------------------------------------------------------------
 
-void TDrawGrid::SetCol(int col)
+void TDrawGrid::setCol(int col)
 {
     if (col != current_.X && IsInside(col, current_.Y))
         FocusCell(col, current_.Y);
 }
 
-void TDrawGrid::SetRow(int row)
+void TDrawGrid::setRow(int row)
 {
     if (row != current_.Y && IsInside(current_.X, row))
         FocusCell(current_.X, row);
@@ -218,7 +218,7 @@ bool TDrawGrid::MoveCurrent(int col, int row)
     return true;
 }
 
-void TDrawGrid::SetCurrentCell(int col, int row)
+void TDrawGrid::setCurrentCell(int col, int row)
 {
     if (TGridCoord{col, row} == current_ || !IsInside(col, row))
         return;

@@ -9,7 +9,7 @@
 //   is asked for; the release reports OnClick (before OnMouseUp);
 // - a keyboard move asks OnSelectCell for the new cell, then reports OnClick;
 // - setting Row or Col to a new value takes the same path as a keyboard move;
-// - SetCurrentCell is for the owner's own moves: it does not ask OnSelectCell, and
+// - setCurrentCell is for the owner's own moves: it does not ask OnSelectCell, and
 //   reports OnClick like the other code moves.
 //
 // There are no grid lines, no scroll bars and no scrolling: the cells are laid out
@@ -54,36 +54,43 @@ public:
     int RowCount() const { return static_cast<int>(rowHeights_.size()); }
     // Counts below 1 give 1; new columns and rows take the default size; the current
     // cell is kept inside the grid.
-    void SetColCount(int count);
-    void SetRowCount(int count);
+    void setColCount(int count);
+    void setRowCount(int count);
     int FixedCols() const { return fixedCols_; }
     int FixedRows() const { return fixedRows_; }
-    void SetFixedCols(int count);
-    void SetFixedRows(int count);
+    void setFixedCols(int count);
+    void setFixedRows(int count);
 
     int DefaultColWidth() const { return defaultColWidth_; }
     int DefaultRowHeight() const { return defaultRowHeight_; }
     // Sets every column (row) to the given size.
-    void SetDefaultColWidth(int width);
-    void SetDefaultRowHeight(int height);
+    void setDefaultColWidth(int width);
+    void setDefaultRowHeight(int height);
 
     // Sizes are kept as given; a zero or negative size gives a cell with no area.
     // Reading outside the grid gives 0; writing outside it does nothing.
     int ColWidths(int col) const;
     int RowHeights(int row) const;
-    void SetColWidths(int col, int width);
-    void SetRowHeights(int row, int height);
+    void setColWidths(int col, int width);
+    void setRowHeights(int row, int height);
+    // The former names, for bench/ until it moves to the ones above.
+    void SetColCount(int count) { setColCount(count); }
+    void SetRowCount(int count) { setRowCount(count); }
+    void SetFixedCols(int count) { setFixedCols(count); }
+    void SetFixedRows(int count) { setFixedRows(count); }
+    void SetColWidths(int col, int width) { setColWidths(col, width); }
+    void SetRowHeights(int row, int height) { setRowHeights(row, height); }
 
     // Current cell --------------------------------------------------------------------
     int Col() const { return current_.X; }
     int Row() const { return current_.Y; }
     // A new value inside the grid asks OnSelectCell, moves there if allowed and
     // reports OnClick either way; the same value or one outside does nothing.
-    void SetCol(int col);
-    void SetRow(int row);
+    void setCol(int col);
+    void setRow(int row);
     // Moves the current cell to a new cell inside the grid without asking, then
     // reports OnClick; the same cell or one outside does nothing.
-    void SetCurrentCell(int col, int row);
+    void setCurrentCell(int col, int row);
 
     // Geometry ------------------------------------------------------------------------
     // The cell's rectangle in client coordinates; empty outside the grid.
@@ -95,7 +102,7 @@ public:
     // Options kept for the stored settings (the grid has no scroll bars, no border
     // and never draws cells itself, whatever they say).
     bool DefaultDrawing() const { return defaultDrawing_; }
-    void SetDefaultDrawing(bool value) { defaultDrawing_ = value; }
+    void setDefaultDrawing(bool value) { defaultDrawing_ = value; }
 
     // Events -------------------------------------------------------------------------
     TDrawCellEvent OnDrawCell;

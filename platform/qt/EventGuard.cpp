@@ -24,7 +24,7 @@ void WarnAboutException(std::exception_ptr error)
 
 } // namespace
 
-void SetApplicationExceptionHandler(TExceptionHandler handler)
+void setApplicationExceptionHandler(TExceptionHandler handler)
 {
     CurrentHandler() = std::move(handler);
 }

@@ -10,7 +10,7 @@
 using TExceptionHandler = std::function<void(std::exception_ptr)>;
 
 // Replaces the application-wide handler; an empty handler restores the default.
-void SetApplicationExceptionHandler(TExceptionHandler handler);
+void setApplicationExceptionHandler(TExceptionHandler handler);
 
 // Runs work; an escaping exception goes to the application's exception handler.
 // Returns false when work ended with an exception.

@@ -19,7 +19,7 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent)
 
 TLabel::~TLabel() = default;
 
-void TLabel::SetCaption(const QString& caption)
+void TLabel::setCaption(const QString& caption)
 {
     if (caption_ == caption)
         return;
@@ -28,7 +28,7 @@ void TLabel::SetCaption(const QString& caption)
     update();
 }
 
-void TLabel::SetAutoSize(bool value)
+void TLabel::setAutoSize(bool value)
 {
     if (autoSize_ == value)
         return;
@@ -36,7 +36,7 @@ void TLabel::SetAutoSize(bool value)
     BoundsChanged();
 }
 
-void TLabel::SetAlignment(TAlignment value)
+void TLabel::setAlignment(TAlignment value)
 {
     if (alignment_ == value)
         return;
@@ -47,7 +47,7 @@ void TLabel::SetAlignment(TAlignment value)
     update();
 }
 
-void TLabel::SetTransparent(bool value)
+void TLabel::setTransparent(bool value)
 {
     if (transparent_ == value)
         return;
@@ -55,7 +55,7 @@ void TLabel::SetTransparent(bool value)
     update();
 }
 
-void TLabel::SetShowAccelChar(bool value)
+void TLabel::setShowAccelChar(bool value)
 {
     if (showAccelChar_ == value)
         return;
@@ -64,7 +64,7 @@ void TLabel::SetShowAccelChar(bool value)
     update();
 }
 
-void TLabel::SetEndEllipsis(bool value)
+void TLabel::setEndEllipsis(bool value)
 {
     if (endEllipsis_ == value)
         return;
@@ -72,7 +72,7 @@ void TLabel::SetEndEllipsis(bool value)
     update();
 }
 
-void TLabel::SetRightLimit(int x)
+void TLabel::setRightLimit(int x)
 {
     if (rightLimit_ == x)
         return;
@@ -80,7 +80,7 @@ void TLabel::SetRightLimit(int x)
     BoundsChanged();
 }
 
-void TLabel::SetFontColor(TColor color)
+void TLabel::setFontColor(TColor color)
 {
     if (fontColor_ == color)
         return;
@@ -88,7 +88,7 @@ void TLabel::SetFontColor(TColor color)
     update();
 }
 
-void TLabel::SetColor(TColor color)
+void TLabel::setColor(TColor color)
 {
     if (color_ == color)
         return;
@@ -101,7 +101,7 @@ TPopupMenu* TLabel::PopupMenu() const
     return popupMenu_;
 }
 
-void TLabel::SetPopupMenu(TPopupMenu* menu)
+void TLabel::setPopupMenu(TPopupMenu* menu)
 {
     popupMenu_ = menu;
 }
@@ -174,7 +174,7 @@ void TLabel::AdjustBounds()
     setGeometry(left, y(), width, extent.height());
 }
 
-void TLabel::SetSizeWhenShown(bool value)
+void TLabel::setSizeWhenShown(bool value)
 {
     sizeWhenShown_ = value;
     if (value && parentWidget())

@@ -29,42 +29,43 @@ public:
     ~TLabel() override;
 
     QString Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
+    void setCaption(const QString& caption);
+    void SetCaption(const QString& caption) { setCaption(caption); }   // the former name, for bench/
 
     bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool value);
+    void setAutoSize(bool value);
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment value);
+    void setAlignment(TAlignment value);
     bool Transparent() const { return transparent_; }
-    void SetTransparent(bool value);
+    void setTransparent(bool value);
     bool ShowAccelChar() const { return showAccelChar_; }
-    void SetShowAccelChar(bool value);
+    void setShowAccelChar(bool value);
     // A caption wider than the label ends in "…" at the label's edge (one line).
     bool EndEllipsis() const { return endEllipsis_; }
-    void SetEndEllipsis(bool value);
+    void setEndEllipsis(bool value);
     // AutoSize keeps the label's right edge at or left of this x (in the parent's
     // coordinates); -1 (the default) sets no limit.
     int RightLimit() const { return rightLimit_; }
-    void SetRightLimit(int x);
+    void setRightLimit(int x);
     // For labels of a window that may never be shown: until the label is first
     // shown, or its parent first painted (as a grab of a hidden window does), AutoSize
     // waits (measuring the caption loads its font); the label takes its size then, or
     // when AdjustBounds is called. From then on it sizes at once.
     bool SizeWhenShown() const { return sizeWhenShown_; }
-    void SetSizeWhenShown(bool value);
+    void setSizeWhenShown(bool value);
 
     // The font is the widget's font (QWidget::setFont); its colour is kept here.
     TColor FontColor() const { return fontColor_; }
-    void SetFontColor(TColor color);
+    void setFontColor(TColor color);
     // The background, painted only when the label is not transparent.
     TColor Color() const { return color_; }
-    void SetColor(TColor color);
+    void setColor(TColor color);
 
-    void SetLeft(int left) { move(left, y()); }
-    void SetTop(int top) { move(x(), top); }
+    void setLeft(int left) { move(left, y()); }
+    void setTop(int top) { move(x(), top); }
 
     TPopupMenu* PopupMenu() const;
-    void SetPopupMenu(TPopupMenu* menu);
+    void setPopupMenu(TPopupMenu* menu);
 
     // Sizes the label to its caption now (what AutoSize does on every change).
     void AdjustBounds();

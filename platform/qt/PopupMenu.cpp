@@ -18,7 +18,7 @@ TMenuItem::~TMenuItem()
         parent_->Detach(this);
 }
 
-void TMenuItem::SetDefault(bool value)
+void TMenuItem::setDefault(bool value)
 {
     if (value && parent_)
         for (TMenuItem* sibling : parent_->items_)
@@ -145,6 +145,6 @@ void PopUpAt(TPopupMenu* menu, QObject* component, QPoint screenPoint)
 {
     if (!menu)
         return;
-    menu->SetPopupComponent(component);
+    menu->setPopupComponent(component);
     menu->Popup(screenPoint.x(), screenPoint.y());
 }

@@ -29,20 +29,20 @@ public:
     ~TMenuItem() override;
 
     QString Caption() const { return caption_; }
-    void SetCaption(const QString& caption) { caption_ = caption; }
+    void setCaption(const QString& caption) { caption_ = caption; }
     QString Name() const { return objectName(); }
-    void SetName(const QString& name) { setObjectName(name); }
+    void setName(const QString& name) { setObjectName(name); }
     int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
+    void setTag(int tag) { tag_ = tag; }
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool value) { enabled_ = value; }
+    void setEnabled(bool value) { enabled_ = value; }
     bool Checked() const { return checked_; }
-    void SetChecked(bool value) { checked_ = value; }
+    void setChecked(bool value) { checked_ = value; }
     bool Visible() const { return visible_; }
-    void SetVisible(bool value) { visible_ = value; }
+    void setVisible(bool value) { visible_ = value; }
     bool Default() const { return default_; }
     // Making an item the default takes the mark from its siblings.
-    void SetDefault(bool value);
+    void setDefault(bool value);
     bool IsLine() const { return caption_ == QStringLiteral("-"); }
 
     // Sub-items ----------------------------------------------------------------------
@@ -85,7 +85,7 @@ public:
     // The root item, whose sub-items are the menu's entries.
     TMenuItem* Items() const { return items_; }
     TMenuAutoFlag AutoHotkeys() const { return autoHotkeys_; }
-    void SetAutoHotkeys(TMenuAutoFlag value) { autoHotkeys_ = value; }
+    void setAutoHotkeys(TMenuAutoFlag value) { autoHotkeys_ = value; }
 
     // Shows the menu with its top-left corner at the screen point and returns when it
     // has closed; the chosen item's OnClick runs before it returns.
@@ -95,7 +95,7 @@ public:
     // The control whose right click opened the menu last (the framework's
     // PopupComponent); set by the controls before they call Popup.
     QObject* PopupComponent() const { return popupComponent_; }
-    void SetPopupComponent(QObject* component) { popupComponent_ = component; }
+    void setPopupComponent(QObject* component) { popupComponent_ = component; }
 
     // The text a caption shows in a Qt menu: "&" doubled so that it stays visible.
     static QString MenuText(const QString& caption);

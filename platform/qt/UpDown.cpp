@@ -31,29 +31,29 @@ int TUpDown::Clamped(long long value) const
     return static_cast<int>(value);
 }
 
-void TUpDown::SetMin(int value)
+void TUpDown::setMin(int value)
 {
     min_ = value;
     position_ = Clamped(position_);
 }
 
-void TUpDown::SetMax(int value)
+void TUpDown::setMax(int value)
 {
     max_ = value;
     position_ = Clamped(position_);
 }
 
-void TUpDown::SetPosition(int value)
+void TUpDown::setPosition(int value)
 {
     position_ = Clamped(value);
 }
 
-void TUpDown::SetIncrement(int value)
+void TUpDown::setIncrement(int value)
 {
     increment_ = value;
 }
 
-void TUpDown::SetOrientation(TUDOrientation value)
+void TUpDown::setOrientation(TUDOrientation value)
 {
     if (orientation_ == value)
         return;

@@ -38,11 +38,11 @@ public:
 
     // Min may be above Max: the arrow towards Max then lowers the position. Changing
     // the range brings the position back inside it, without notification.
-    void SetMin(int value);
-    void SetMax(int value);
-    void SetPosition(int value);
-    void SetIncrement(int value);
-    void SetOrientation(TUDOrientation value);
+    void setMin(int value);
+    void setMax(int value);
+    void setPosition(int value);
+    void setIncrement(int value);
+    void setOrientation(TUDOrientation value);
 
     // Where each arrow is, in client coordinates (for a click from code or a test).
     QRect ButtonRect(TUDBtnType button) const;

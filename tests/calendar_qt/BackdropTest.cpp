@@ -220,10 +220,10 @@ TEST_F(BackdropTest, OddSizesPicturesAndBytesAreHarmless)
         calendar.setCenter(c.center);
         calendar.setStretch(c.stretch);
         calendar.setBackGround(QPixmap::fromImage(c.picture));
-        calendar.SetBounds(0, 0, c.size.width(), c.size.height());
+        calendar.setBounds(0, 0, c.size.width(), c.size.height());
         EXPECT_EQ(TChnCalendarProbe::BackBitmap(calendar).Width(), c.size.width());
     }
-    calendar.SetBounds(0, 0, 313, 253);
+    calendar.setBounds(0, 0, 313, 253);
     calendar.setAlphaBlend(255);
     calendar.setColorBackYear(clInfoBk);
     calendar.setColorBackMonth(SystemColor(200));

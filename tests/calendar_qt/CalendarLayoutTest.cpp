@@ -39,7 +39,7 @@ TEST_P(CalendarLayoutTest, SharesTheGridAmongRowsAndColumns)
     const LayoutCase& Case = GetParam();
     Calendar->setShowWeekNum(Case.ShowWeekNum);
     CreateWindow();
-    Calendar->SetBounds(80, 80, Case.Width, Case.Height);
+    Calendar->setBounds(80, 80, Case.Width, Case.Height);
     Calendar->setShowTitle(Case.ShowTitle);
 
     const TDrawGrid& Grid = *Probe.Grid();
@@ -89,8 +89,8 @@ TEST_F(ChnCalendarTest, WeekNumbersPushTheSpareColumnOutUntilTheNextLayout)
     EXPECT_EQ(Pushed, (std::vector<int>{18, 40, 40, 40, 40, 40, 40, 40, 12}));
     EXPECT_GT(Probe.Grid()->CellRect(8, 1).left() + 12, Probe.Grid()->width());
 
-    Calendar->SetBounds(80, 80, 313, 254);   // a resize relays
-    Calendar->SetBounds(80, 80, 313, 253);
+    Calendar->setBounds(80, 80, 313, 254);   // a resize relays
+    Calendar->setBounds(80, 80, 313, 253);
     EXPECT_EQ(ColumnWidths(*Probe.Grid()), (std::vector<int>{18, 39, 39, 39, 39, 39, 39, 39, 7}));
 
     Calendar->setShowWeekNum(false);
@@ -116,7 +116,7 @@ TEST_F(ChnCalendarTest, TitleOffHidesTheUpDownsAndGivesTheGridTheYearMenu)
 TEST_F(ChnCalendarTest, TitlePiecesKeepTheirPlaces)
 {
     CreateWindow();
-    Calendar->SetBounds(0, 0, 600, 500);
+    Calendar->setBounds(0, 0, 600, 500);
     EXPECT_EQ(Probe.TodayLabel()->pos(), QPoint(272, 18));
     EXPECT_EQ(Probe.MonthUnitLabel()->pos(), QPoint(45, 20));
     EXPECT_EQ(Probe.YearLabel()->pos(), QPoint(120, 0));
@@ -152,13 +152,13 @@ TEST_F(ChnCalendarTest, ResizeWhileLoadingOrDesigningDoesNothing)
 {
     CreateWindow();
     for (TComponentStateFlag State : {csLoading, csDesigning}) {
-        Calendar->SetComponentState(State);
+        Calendar->setComponentState(State);
         Probe.ResetCounts();
-        Calendar->SetBounds(80, 80, 400, 300);
+        Calendar->setBounds(80, 80, 400, 300);
         EXPECT_EQ(Probe.Grid()->geometry(), QRect(8, 40, 298, 186)) << State;
         EXPECT_EQ(Probe.RenderCount(), 0) << State;
-        Calendar->SetComponentState({});
-        Calendar->SetBounds(80, 80, 313, 253);
+        Calendar->setComponentState({});
+        Calendar->setBounds(80, 80, 313, 253);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(ChnCalendarTest, ResizeRelaysRendersAndInvalidates)
 {
     CreateWindow();
     Probe.ResetCounts();
-    Calendar->SetBounds(80, 80, 400, 300);
+    Calendar->setBounds(80, 80, 400, 300);
     EXPECT_EQ(Probe.Grid()->geometry(), QRect(8, 40, 385, 233));
     EXPECT_GE(Probe.RenderCount(), 1);
     EXPECT_GE(Probe.InvalidateCount(), 1);
@@ -182,7 +182,7 @@ TEST_F(ChnCalendarTest, AnySizeIsAccepted)
         for (bool WeekNum : {false, true}) {
             for (const QSize& Size : Sizes) {
                 Calendar->setShowWeekNum(WeekNum);
-                Calendar->SetBounds(0, 0, Size.width(), Size.height());
+                Calendar->setBounds(0, 0, Size.width(), Size.height());
                 Calendar->setShowTitle(Title);
                 Calendar->grab();
                 for (int Size : RowHeights(*Probe.Grid()))
@@ -193,7 +193,7 @@ TEST_F(ChnCalendarTest, AnySizeIsAccepted)
         }
     }
     // One very large size (each bitmap of it holds tens of megabytes).
-    Calendar->SetBounds(0, 0, 4000, 3000);
+    Calendar->setBounds(0, 0, 4000, 3000);
     EXPECT_EQ(Probe.Grid()->geometry(), QRect(2, 2, 3996, 2996));
     Calendar->grab(QRect(0, 0, 400, 300));
 }

@@ -58,7 +58,7 @@ TEST(CalendarLoadingTest, StoredDateWinsOverWindowCreation)
                 HadMenusAtFirstRefill = TChnCalendarProbe{*Calendar}.YearMenu()->Items()->Count() == 24;
             Refills.push_back(Calendar->DateTime());
         };
-        Calendar->SetBounds(80, 80, 313, 253);
+        Calendar->setBounds(80, 80, 313, 253);
         for (const auto& [Name, Value] : StoredProperties()) {
             ASSERT_TRUE(Calendar->setProperty(Name, Value)) << Name;
             if (QByteArray(Name) == "ShowTitle") {

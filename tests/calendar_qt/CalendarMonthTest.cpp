@@ -177,7 +177,7 @@ TEST_F(ChnCalendarTest, DateLineStaysInsideTheControl)
         int Width;
     } Cases[] = {{1313, 12, 25, 313}, {1313, 12, 25, 600}, {2009, 9, 4, 313}};
     for (const auto& Case : Cases) {
-        Calendar->SetWidth(Case.Width);
+        Calendar->setWidth(Case.Width);
         Calendar->setDateTime(EncodeDate(Case.Year, Case.Month, Case.Day));
         TLabel* Line = Probe.DateInfoLabel();
         const int Whole = Line->TextExtent().width();

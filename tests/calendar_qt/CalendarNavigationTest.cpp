@@ -394,7 +394,7 @@ TEST_F(CalendarNavigationTest, RightClickOnTheGridOffersTheControlsPopupMenu)
 {
     TPopupMenu Menu;
     auto* Item = new TMenuItem(&Menu);
-    Item->SetCaption(QStringLiteral("复制"));
+    Item->setCaption(QStringLiteral("复制"));
     Menu.Items()->Add(Item);
     Show();
     const auto RightClickShows = [&](TPopupMenu* Expected) {
@@ -410,12 +410,12 @@ TEST_F(CalendarNavigationTest, RightClickOnTheGridOffersTheControlsPopupMenu)
     };
 
     EXPECT_FALSE(RightClickShows(&Menu)) << "no menu assigned yet";
-    Calendar->SetPopupMenu(&Menu);
+    Calendar->setPopupMenu(&Menu);
     EXPECT_TRUE(RightClickShows(&Menu));
     EXPECT_EQ(Menu.PopupComponent(), Calendar);
     Calendar->setShowTitle(false);
     EXPECT_TRUE(RightClickShows(Probe.YearMenu()));
-    Calendar->SetPopupMenu(nullptr);
+    Calendar->setPopupMenu(nullptr);
 }
 
 }  // namespace

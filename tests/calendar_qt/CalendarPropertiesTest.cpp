@@ -193,7 +193,7 @@ TEST_F(ChnCalendarTest, RefreshesThatDependOnAnotherSetting)
     EXPECT_EQ(TChnCalendarProbe::BackBitmap(*Calendar).Image(), Backdrop);
 
     // In a designer the day-cell colours are only stored.
-    Calendar->SetComponentState(csDesigning);
+    Calendar->setComponentState(csDesigning);
     Calendar->setColorDate(clRed);
     EXPECT_EQ(Changes, 0);
     EXPECT_EQ(Calendar->ColorDate(), clRed);

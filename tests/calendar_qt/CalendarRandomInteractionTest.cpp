@@ -87,7 +87,7 @@ private:
 
     std::string Resize()
     {
-        C.SetBounds(Pick(-10, 50), Pick(-10, 50), Pick(0, 500), Pick(0, 400));
+        C.setBounds(Pick(-10, 50), Pick(-10, 50), Pick(0, 500), Pick(0, 400));
         return "resize";
     }
 

@@ -275,13 +275,13 @@ TEST_F(CellDrawingTest, CellsOutsideTheMonthShowOnlyTheBackdrop)
 TEST_F(CellDrawingTest, ACellReachesTheGridEvenWhenAHandlerThrows)
 {
     int reported = 0;
-    SetApplicationExceptionHandler([&](std::exception_ptr) { ++reported; });
+    setApplicationExceptionHandler([&](std::exception_ptr) { ++reported; });
     calendar.OnDrawDateCell = [](QObject*, int day, TCanvas*, QRect, bool, QString&, bool&) {
         if (day == 4) throw std::runtime_error("handler failed");
     };
     calendar.resize(calendar.size());
     const QImage grid = Grid().grab().toImage();
-    SetApplicationExceptionHandler({});
+    setApplicationExceptionHandler({});
     EXPECT_GE(reported, 1);
     // The selected cell was composed up to the handler: its gradient (row 1: band 14)
     // is on the grid.

@@ -30,7 +30,7 @@ TEST(FillGradient, SelectionGradientOfADayCellFromFirstToLastRow)
     // 256 bands over 27 rows. Row 0 is band 4 (start + Round(5 × step)); the last
     // row is band 251, since bands 252 to 255 round to nothing.
     TBitmap cell;
-    cell.SetSize(40, 27);
+    cell.setSize(40, 27);
     ASSERT_TRUE(FillGradient(*cell.Canvas(), QRect(0, 0, 40, 27), 256, 0x53AE00, 0x65D500, 0));
     EXPECT_EQ(At(cell, 0, 0), static_cast<TColor>(RGB(0x00, 0xAF, 0x53)));
     EXPECT_EQ(At(cell, 39, 0), static_cast<TColor>(RGB(0x00, 0xAF, 0x53)));
@@ -43,7 +43,7 @@ TEST(FillGradient, RoundsBandsAndColoursHalfToEven)
     // Red 0 to 5 in two bands over 5 rows: the step 2.5 gives band colours Round(2.5)
     // = 2 and 5; the band size 2.5 gives rows [0, Round(2.5) = 2) and [2, 5).
     TBitmap bitmap;
-    bitmap.SetSize(3, 5);
+    bitmap.setSize(3, 5);
     Fill(bitmap, clWhite);
     ASSERT_TRUE(FillGradient(*bitmap.Canvas(), QRect(0, 0, 3, 5), 2, RGB(0, 0, 0), RGB(5, 0, 0), 0));
     const TColor expected[] = {RGB(2, 0, 0), RGB(2, 0, 0), RGB(5, 0, 0), RGB(5, 0, 0), RGB(5, 0, 0)};
@@ -53,7 +53,7 @@ TEST(FillGradient, RoundsBandsAndColoursHalfToEven)
 TEST(FillGradient, LeftToRightWithinTheRectangleAndSystemColoursResolved)
 {
     TBitmap bitmap;
-    bitmap.SetSize(10, 4);
+    bitmap.setSize(10, 4);
     Fill(bitmap, clWhite);
     bitmap.Canvas()->Brush.Style = bsClear;
     // clBtnFace is $F0F0F0, clWindowText black: two bands of 4 columns from x = 1.
@@ -69,7 +69,7 @@ TEST(FillGradient, LeftToRightWithinTheRectangleAndSystemColoursResolved)
 TEST(FillGradient, NoBandsDrawNothingAndSayFalse)
 {
     TBitmap bitmap;
-    bitmap.SetSize(4, 4);
+    bitmap.setSize(4, 4);
     Fill(bitmap, clWhite);
     for (int count : {0, -1, INT_MIN}) EXPECT_FALSE(FillGradient(*bitmap.Canvas(), QRect(0, 0, 4, 4), count, clRed, clBlue, 0));
     EXPECT_EQ(At(bitmap, 0, 0), clWhite);
@@ -114,9 +114,9 @@ protected:
     // its second (200, 0, 255).
     void SetUp() override
     {
-        dest.SetSize(3, 1);
+        dest.setSize(3, 1);
         Fill(dest, RGB(100, 100, 100));
-        src.SetSize(2, 1);
+        src.setSize(2, 1);
         Fill(src, RGB(10, 20, 30));
         src.Canvas()->Brush.Color = RGB(200, 0, 255);
         src.Canvas()->FillRect(QRect(1, 0, 1, 1));
@@ -174,10 +174,10 @@ TEST(BlendBitmap, AtRatio2EveryDevicePixelIsBlended)
     TBitmap dest;
     TBitmap src;
     for (TBitmap* bitmap : {&dest, &src})
-        bitmap->SetDevicePixelRatio(2);
-    dest.SetSize(3, 2);
+        bitmap->setDevicePixelRatio(2);
+    dest.setSize(3, 2);
     Fill(dest, RGB(100, 100, 100));
-    src.SetSize(2, 2);
+    src.setSize(2, 2);
     Fill(src, RGB(200, 0, 255));
     src.Image().setPixelColor(0, 0, QColor(10, 20, 30));   // the key: one device pixel
     BlendBitmap(dest, src, QPoint(1, 0), 50, -1);
@@ -192,11 +192,11 @@ TEST(BlendBitmap, EmptyBitmapsOnEitherSide)
 {
     TBitmap empty;
     TBitmap some;
-    some.SetSize(2, 2);
+    some.setSize(2, 2);
     BlendBitmap(some, empty, QPoint(0, 0), 50, -1);
     BlendBitmap(empty, some, QPoint(0, 0), 50, -1);
     TBitmap noWidth;
-    noWidth.SetSize(0, 5);
+    noWidth.setSize(0, 5);
     BlendBitmap(noWidth, some, QPoint(0, 0), 50, clRed);
     EXPECT_EQ(empty.PixelFormat(), pf24bit);
 }

@@ -21,9 +21,9 @@ void Fill(TBitmap& bitmap, TColor color)
 TEST(Bitmap, ScanLinesOf24BitBitmapsHoldBlueGreenRed)
 {
     TBitmap bitmap;
-    bitmap.SetSize(4, 3);
+    bitmap.setSize(4, 3);
     Fill(bitmap, 0x332211);  // red 0x11, green 0x22, blue 0x33
-    bitmap.SetPixelFormat(pf24bit);
+    bitmap.setPixelFormat(pf24bit);
     ASSERT_EQ(bitmap.PixelFormat(), pf24bit);
     const std::uint8_t* row = bitmap.ScanLine(2);
     ASSERT_NE(row, nullptr);
@@ -36,8 +36,8 @@ TEST(Bitmap, ScanLinesOf24BitBitmapsHoldBlueGreenRed)
 TEST(Bitmap, BytesWrittenThroughScanLinesShowInLaterPainting)
 {
     TBitmap bitmap;
-    bitmap.SetPixelFormat(pf24bit);
-    bitmap.SetSize(3, 2);
+    bitmap.setPixelFormat(pf24bit);
+    bitmap.setSize(3, 2);
     Fill(bitmap, clWhite);
     std::uint8_t* row = bitmap.ScanLine(0);
     row[3] = 0xFF;  // pixel (1, 0): blue
@@ -54,10 +54,10 @@ TEST(Bitmap, ResizingKeepsThePixelsThatStillFitAndWhitensTheRest)
 {
     for (TPixelFormat format : {pfDevice, pf24bit}) {
         TBitmap bitmap;
-        bitmap.SetPixelFormat(format);
-        bitmap.SetSize(2, 2);
+        bitmap.setPixelFormat(format);
+        bitmap.setSize(2, 2);
         Fill(bitmap, clGreen);
-        bitmap.SetSize(3, 1);
+        bitmap.setSize(3, 1);
         EXPECT_EQ(bitmap.Width(), 3);
         EXPECT_EQ(bitmap.Height(), 1);
         EXPECT_EQ(bitmap.Canvas()->Pixels(1, 0), clGreen);
@@ -71,11 +71,11 @@ TEST(Bitmap, OddSizesAndRowsOutsideAreHarmless)
     TBitmap bitmap;
     struct Size { int width, height, expectedWidth, expectedHeight; };
     for (const Size& s : {Size{0, 0, 0, 0}, Size{-5, 3, 0, 3}, Size{1, 1, 1, 1}, Size{4000, 3000, 4000, 3000}}) {
-        bitmap.SetSize(s.width, s.height);
+        bitmap.setSize(s.width, s.height);
         EXPECT_EQ(bitmap.Width(), s.expectedWidth);
         EXPECT_EQ(bitmap.Height(), s.expectedHeight);
         Fill(bitmap, clNavy);
-        bitmap.SetPixelFormat(bitmap.PixelFormat() == pf24bit ? pfDevice : pf24bit);
+        bitmap.setPixelFormat(bitmap.PixelFormat() == pf24bit ? pfDevice : pf24bit);
         EXPECT_EQ(bitmap.ScanLine(-1), nullptr);
         EXPECT_EQ(bitmap.ScanLine(s.expectedHeight), nullptr);
         EXPECT_EQ(bitmap.Canvas()->Pixels(s.expectedWidth, 0), -1);
@@ -87,9 +87,9 @@ TEST(Bitmap, PaintingAfterAFormatSwitchWritesTheNewFormat)
     // A bitmap painted on, switched to 24 bits, then painted on again (as the backdrop
     // is at every render after the first blend).
     TBitmap bitmap;
-    bitmap.SetSize(3, 1);
+    bitmap.setSize(3, 1);
     Fill(bitmap, clWhite);
-    bitmap.SetPixelFormat(pf24bit);
+    bitmap.setPixelFormat(pf24bit);
     Fill(bitmap, 0x030201);
     const std::uint8_t* row = bitmap.ScanLine(0);
     for (int x = 0; x < 3; ++x) {
@@ -102,15 +102,15 @@ TEST(Bitmap, PaintingAfterAFormatSwitchWritesTheNewFormat)
 TEST(Bitmap, TheDisplayCopyOfA24BitBitmapFollowsEveryChange)
 {
     TBitmap bitmap;
-    bitmap.SetPixelFormat(pf24bit);
-    bitmap.SetSize(2, 1);
+    bitmap.setPixelFormat(pf24bit);
+    bitmap.setSize(2, 1);
     Fill(bitmap, clRed);
     EXPECT_EQ(bitmap.DisplayImage().pixel(0, 0), qRgb(255, 0, 0));
     bitmap.ScanLine(0)[0] = 0xFF;  // pixel (0, 0) gets full blue
     EXPECT_EQ(bitmap.DisplayImage().pixel(0, 0), qRgb(255, 0, 255));
     Fill(bitmap, clLime);
     EXPECT_EQ(bitmap.DisplayImage().pixel(1, 0), qRgb(0, 255, 0));
-    bitmap.SetSize(3, 1);
+    bitmap.setSize(3, 1);
     EXPECT_EQ(bitmap.DisplayImage().width(), 3);
     EXPECT_EQ(bitmap.DisplayImage().pixel(2, 0), qRgb(255, 255, 255));
 }
@@ -123,9 +123,9 @@ TEST(Bitmap, AtAPixelRatioSizesStayLogicalAndDrawingFillsEveryDevicePixel)
 {
     for (TPixelFormat format : {pfDevice, pf24bit}) {
         TBitmap bitmap;
-        bitmap.SetPixelFormat(format);
-        bitmap.SetDevicePixelRatio(2);
-        bitmap.SetSize(10, 5);
+        bitmap.setPixelFormat(format);
+        bitmap.setDevicePixelRatio(2);
+        bitmap.setSize(10, 5);
         EXPECT_EQ(bitmap.Width(), 10);
         EXPECT_EQ(bitmap.Height(), 5);
         EXPECT_EQ(bitmap.PixelWidth(), 20);
@@ -148,19 +148,19 @@ TEST(Bitmap, AtAPixelRatioSizesStayLogicalAndDrawingFillsEveryDevicePixel)
 
     // One device pixel column of its own, which a copy at ratio 2 keeps.
     TBitmap source;
-    source.SetDevicePixelRatio(2);
-    source.SetSize(4, 2);
+    source.setDevicePixelRatio(2);
+    source.setSize(4, 2);
     Fill(source, clWhite);
     source.Image().setPixelColor(3, 1, Qt::black);
     TBitmap target;
-    target.SetDevicePixelRatio(2);
-    target.SetSize(4, 2);
+    target.setDevicePixelRatio(2);
+    target.setSize(4, 2);
     target.Canvas()->CopyRect(QRect(0, 0, 4, 2), *source.Canvas(), QRect(0, 0, 4, 2));
     EXPECT_EQ(target.Image().pixelColor(3, 1), QColor(Qt::black));
     EXPECT_EQ(target.Image().pixelColor(2, 1), QColor(Qt::white));
     EXPECT_EQ(target.Image().pixelColor(3, 0), QColor(Qt::white));
     // The display copy of a 24-bit bitmap keeps the ratio, so the screen gets it 1:1.
-    source.SetPixelFormat(pf24bit);
+    source.setPixelFormat(pf24bit);
     EXPECT_EQ(source.DisplayImage().devicePixelRatio(), 2);
     EXPECT_EQ(source.DisplayImage().size(), QSize(8, 4));
 }
@@ -170,15 +170,15 @@ TEST(Bitmap, AtAPixelRatioSizesStayLogicalAndDrawingFillsEveryDevicePixel)
 TEST(Bitmap, FractionalRatiosAndRatioChanges)
 {
     TBitmap bitmap;
-    bitmap.SetSize(313, 253);
+    bitmap.setSize(313, 253);
     Fill(bitmap, clBlack);
     for (qreal ratio : {1.25, 1.5, 2.0, 1.0}) {
-        bitmap.SetDevicePixelRatio(ratio);
+        bitmap.setDevicePixelRatio(ratio);
         EXPECT_EQ(bitmap.Width(), 313) << ratio;
         EXPECT_EQ(bitmap.PixelWidth(), static_cast<int>(std::ceil(313 * ratio))) << ratio;
         EXPECT_EQ(bitmap.PixelHeight(), static_cast<int>(std::ceil(253 * ratio))) << ratio;
         EXPECT_EQ(bitmap.Canvas()->Pixels(312, 252), clWhite) << ratio;
     }
-    bitmap.SetDevicePixelRatio(0);   // no ratio at all is ignored
+    bitmap.setDevicePixelRatio(0);   // no ratio at all is ignored
     EXPECT_EQ(bitmap.DevicePixelRatio(), 1);
 }

@@ -28,7 +28,7 @@ class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        bitmap.SetSize(200, 100);
+        bitmap.setSize(200, 100);
         canvas().Brush.Style = bsSolid;
         canvas().Brush.Color = kGround;
         canvas().FillRect(QRect(0, 0, 200, 100));
@@ -234,7 +234,7 @@ TEST(Canvas, DrawingOnAWidgetPainterAndOnEmptyBitmapsIsSafe)
     c.DrawText(QStringLiteral("x"), QRect(0, 0, 10, 10), DT_SINGLELINE | DT_END_ELLIPSIS);
     c.DrawText(QStringLiteral("x"), QRect(10, 10, -5, -5), DT_WORDBREAK | DT_WORD_ELLIPSIS);
     TBitmap other;
-    other.SetSize(4, 4);
+    other.setSize(4, 4);
     c.Draw(0, 0, other);
     other.Canvas()->CopyRect(QRect(0, 0, 4, 4), c, QRect(0, 0, 4, 4));
     EXPECT_EQ(c.Pixels(0, 0), -1);

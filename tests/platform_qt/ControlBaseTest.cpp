@@ -105,13 +105,13 @@ TEST(WindowCreation, ResizesAreReportedOnlyOnceTheWindowExistsAndThenAtOnce)
     Log log;
     QWidget form; // hidden throughout
     auto* control = new ProbeControl("control", log, &form);
-    control->SetBounds(0, 0, 100, 50);
+    control->setBounds(0, 0, 100, 50);
     EXPECT_EQ(control->sizes, 0) << "no window yet";
     control->HandleNeeded();
-    control->SetBounds(0, 0, 120, 60);
+    control->setBounds(0, 0, 120, 60);
     EXPECT_EQ(control->sizes, 1) << "a hidden control with a window hears of its size at once";
     EXPECT_EQ(control->ClientWidth(), 120);
-    control->SetWidth(-5);
+    control->setWidth(-5);
     EXPECT_EQ(control->ClientWidth(), 0);
 }
 
@@ -162,7 +162,7 @@ TEST(ControlMouse, ClickNeedsPressAndReleaseInsideAndARightClickPopsUpTheMenu)
     control->setGeometry(20, 20, 100, 80);
     TPopupMenu menu;
     auto* item = new TMenuItem(&menu);
-    item->SetCaption(QStringLiteral("今日"));
+    item->setCaption(QStringLiteral("今日"));
     menu.Items()->Add(item);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -186,7 +186,7 @@ TEST(ControlMouse, ClickNeedsPressAndReleaseInsideAndARightClickPopsUpTheMenu)
         EXPECT_EQ(clicks, c.clicks) << c.name;
     }
 
-    control->SetPopupMenu(&menu);
+    control->setPopupMenu(&menu);
     QPoint shownAt;
     QTimer::singleShot(0, [&] {
         if (QWidget* popup = QApplication::activePopupWidget()) {

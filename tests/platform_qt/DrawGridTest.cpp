@@ -29,12 +29,12 @@ protected:
     {
         window.resize(400, 300);
         grid = new TDrawGrid(&window);
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(0);
-        grid->SetColCount(9);
-        grid->SetRowCount(7);
-        grid->SetDefaultColWidth(CellWidth);
-        grid->SetDefaultRowHeight(CellHeight);
+        grid->setFixedCols(0);
+        grid->setFixedRows(0);
+        grid->setColCount(9);
+        grid->setRowCount(7);
+        grid->setDefaultColWidth(CellWidth);
+        grid->setDefaultRowHeight(CellHeight);
         grid->setGeometry(10, 10, 9 * CellWidth + 20, 7 * CellHeight + 20);
         grid->OnSelectCell = [this](QObject* sender, int col, int row, bool& canSelect) {
             EXPECT_EQ(sender, grid);
@@ -54,8 +54,8 @@ protected:
         grid->OnDblClick = [this](QObject*) { log.push_back("dblclick"); };
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        grid->SetCol(1); // from (0, 0) after the fixed cells went
-        grid->SetRow(1);
+        grid->setCol(1); // from (0, 0) after the fixed cells went
+        grid->setRow(1);
         log.clear();
     }
 
@@ -186,25 +186,25 @@ TEST_F(GridEvents, AsksThenMovesThenReportsForMouseKeysAndCode)
          [](TDrawGrid* g) { Key(g, Qt::Key_PageDown); Key(g, Qt::Key_PageUp); },
          {"select 1,6", "click", "select 1,0", "click"}, 1, 0},
         {"setting the row or column takes the keyboard's path", {},
-         [](TDrawGrid* g) { g->SetRow(4); g->SetCol(6); },
+         [](TDrawGrid* g) { g->setRow(4); g->setCol(6); },
          {"select 1,4", "click", "select 6,4", "click"}, 6, 4},
         {"setting a refused cell still clicks", {{1, 5}},
-         [](TDrawGrid* g) { g->SetRow(5); },
+         [](TDrawGrid* g) { g->setRow(5); },
          {"select 1,5", "click"}, 1, 1},
         {"setting the same or an outside value does nothing", {},
-         [](TDrawGrid* g) { g->SetRow(1); g->SetCol(1); g->SetRow(7); g->SetCol(-1); g->SetRow(INT_MAX); },
+         [](TDrawGrid* g) { g->setRow(1); g->setCol(1); g->setRow(7); g->setCol(-1); g->setRow(INT_MAX); },
          {}, 1, 1},
         {"the owner's own move does not ask, even for a refused cell, and clicks once", {{6, 4}},
-         [](TDrawGrid* g) { g->SetCurrentCell(6, 4); },
+         [](TDrawGrid* g) { g->setCurrentCell(6, 4); },
          {"click"}, 6, 4},
         {"the owner's move to the same or an outside cell does nothing", {},
-         [](TDrawGrid* g) { g->SetCurrentCell(1, 1); g->SetCurrentCell(9, 1); g->SetCurrentCell(1, -1); },
+         [](TDrawGrid* g) { g->setCurrentCell(1, 1); g->setCurrentCell(9, 1); g->setCurrentCell(1, -1); },
          {}, 1, 1},
     };
     for (const EventCase& c : cases) {
         SCOPED_TRACE(c.name);
-        grid->SetCol(1);
-        grid->SetRow(1);
+        grid->setCol(1);
+        grid->setRow(1);
         grid->setFocus();
         refused = c.refused;
         log.clear();
@@ -233,7 +233,7 @@ TEST_F(GridEvents, AMoveOfTheCurrentCellRedrawsTheTwoCellsInvolved)
     grid->OnDrawCell = [&](QObject*, int col, int row, QRect, TGridDrawState) { drawn.emplace_back(col, row); };
     QApplication::processEvents(); // anything still pending from the set-up
     drawn.clear();
-    grid->SetRow(4);
+    grid->setRow(4);
     QApplication::processEvents();
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{1, 1}, {1, 4}}));
@@ -246,14 +246,14 @@ TEST_F(GridEvents, AMoveOfTheCurrentCellRedrawsTheTwoCellsInvolved)
 TEST(DrawGrid, MouseToCellSkipsEmptyColumnsAndAnswersMinusOneOutside)
 {
     TDrawGrid grid;
-    grid.SetFixedCols(0);
-    grid.SetFixedRows(0);
-    grid.SetColCount(4);
-    grid.SetRowCount(2);
+    grid.setFixedCols(0);
+    grid.setFixedRows(0);
+    grid.setColCount(4);
+    grid.setRowCount(2);
     for (const auto& [col, width] : std::vector<std::pair<int, int>>{{0, 10}, {1, 0}, {2, -4}, {3, 20}})
-        grid.SetColWidths(col, width);
-    grid.SetRowHeights(0, 5);
-    grid.SetRowHeights(1, 5);
+        grid.setColWidths(col, width);
+    grid.setRowHeights(0, 5);
+    grid.setRowHeights(1, 5);
 
     struct Case {
         int x, y, col, row;
@@ -306,16 +306,16 @@ TEST(DrawGrid, PaintsEveryCellWithAreaThroughTheHandlerAndFillsOnlyBeyondThem)
 {
     QWidget window;
     auto* grid = new TDrawGrid(&window);
-    grid->SetFixedCols(1);
-    grid->SetFixedRows(0);
-    grid->SetColCount(3);
-    grid->SetRowCount(2);
-    grid->SetDefaultColWidth(20);
-    grid->SetDefaultRowHeight(10);
-    grid->SetColWidths(2, 0);
+    grid->setFixedCols(1);
+    grid->setFixedRows(0);
+    grid->setColCount(3);
+    grid->setRowCount(2);
+    grid->setDefaultColWidth(20);
+    grid->setDefaultRowHeight(10);
+    grid->setColWidths(2, 0);
     grid->setGeometry(0, 0, 70, 30);
-    grid->SetCol(1);
-    grid->SetRow(1);
+    grid->setCol(1);
+    grid->setRow(1);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(grid->Painter(), nullptr) << "no painter outside a paint";
@@ -359,12 +359,12 @@ TEST(DrawGrid, AnyShapeAndSizeIsHarmless)
         for (const int count : counts)
             for (const int extent : extents) {
                 grid->setGeometry(0, 0, size.width(), size.height());
-                grid->SetColCount(count);
-                grid->SetRowCount(count);
-                grid->SetColWidths(0, extent);
-                grid->SetRowHeights(grid->RowCount() - 1, extent);
-                grid->SetColWidths(-1, extent);
-                grid->SetRowHeights(INT_MAX, extent);
+                grid->setColCount(count);
+                grid->setRowCount(count);
+                grid->setColWidths(0, extent);
+                grid->setRowHeights(grid->RowCount() - 1, extent);
+                grid->setColWidths(-1, extent);
+                grid->setRowHeights(INT_MAX, extent);
                 grid->repaint();
                 int col = 0;
                 int row = 0;
@@ -373,7 +373,7 @@ TEST(DrawGrid, AnyShapeAndSizeIsHarmless)
                 EXPECT_LT(col, grid->ColCount());
                 QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
                 QTest::keyClick(grid, Qt::Key_PageUp);
-                grid->SetRow(count - 1);
+                grid->setRow(count - 1);
                 QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(size.width() / 2, size.height() / 2));
                 EXPECT_GE(grid->Row(), 0);
                 EXPECT_LT(grid->Row(), grid->RowCount());
@@ -383,7 +383,7 @@ TEST(DrawGrid, AnyShapeAndSizeIsHarmless)
     }
     EXPECT_GT(drawn, 0);
     EXPECT_EQ(grid->ColCount(), 300);
-    grid->SetColCount(INT_MAX);
+    grid->setColCount(INT_MAX);
     EXPECT_EQ(grid->ColCount(), TDrawGrid::MaxCount);
 }
 

@@ -46,7 +46,7 @@ TEST(Label, AutoSizesToItsCaption)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        label.SetCaption(QString::fromUtf8(c.caption));
+        label.setCaption(QString::fromUtf8(c.caption));
         EXPECT_EQ(label.width(), metrics.horizontalAdvance(c.measured));
         EXPECT_EQ(label.height(), c.lines * metrics.height());
     }
@@ -66,18 +66,18 @@ TEST(Label, SizeWhenShownWaitsForTheFirstDisplay)
         TLabel right(&parent);
         TLabel limited(&parent);
         for (TLabel* label : {&left, &right, &limited}) {
-            label->SetSizeWhenShown(true);
+            label->setSizeWhenShown(true);
             label->setFont(Arial24Bold());
         }
         right.move(34, 3);
-        right.SetCaption(QString());
-        right.SetAlignment(taRightJustify);   // the right edge of a space's width
+        right.setCaption(QString());
+        right.setAlignment(taRightJustify);   // the right edge of a space's width
         const int rightEdge = 34 + QFontMetrics(right.font()).horizontalAdvance(QStringLiteral(" ")) - 1;
-        right.SetCaption(QStringLiteral("12"));
-        left.SetCaption(QStringLiteral("2009"));
+        right.setCaption(QStringLiteral("12"));
+        left.setCaption(QStringLiteral("2009"));
         limited.move(200, 50);
-        limited.SetRightLimit(290);
-        limited.SetCaption(QStringLiteral("a caption much wider than ninety pixels"));
+        limited.setRightLimit(290);
+        limited.setCaption(QStringLiteral("a caption much wider than ninety pixels"));
         EXPECT_EQ(left.size(), QSize(TLabel::InitialWidth, TLabel::InitialHeight)) << "nothing measured yet";
 
         if (byGrab)
@@ -89,7 +89,7 @@ TEST(Label, SizeWhenShownWaitsForTheFirstDisplay)
         EXPECT_EQ(right.geometry().right(), rightEdge);
         EXPECT_EQ(right.width(), metrics.horizontalAdvance(QStringLiteral("12")));
         EXPECT_EQ(limited.geometry(), QRect(200, 50, 90, metrics.height()));
-        left.SetCaption(QStringLiteral("1"));   // from now on at once
+        left.setCaption(QStringLiteral("1"));   // from now on at once
         EXPECT_EQ(left.width(), metrics.horizontalAdvance(QStringLiteral("1")));
     }
 }
@@ -99,18 +99,18 @@ TEST(Label, RightAlignedKeepsItsRightEdgeAndFixedSizeKeepsItsSize)
     QWidget parent;
     TLabel label(&parent);
     label.setFont(Arial24Bold());
-    label.SetAlignment(taRightJustify);
+    label.setAlignment(taRightJustify);
     label.move(34, 3);
-    label.SetCaption(QStringLiteral("9"));
+    label.setCaption(QStringLiteral("9"));
     const int right = label.geometry().right();
     for (const char* caption : {"12", "1", ""}) {
-        label.SetCaption(QString::fromUtf8(caption));
+        label.setCaption(QString::fromUtf8(caption));
         EXPECT_EQ(label.geometry().right(), right) << caption;
     }
 
-    label.SetAutoSize(false);
+    label.setAutoSize(false);
     label.resize(80, 40);
-    label.SetCaption(QStringLiteral("a much longer caption"));
+    label.setCaption(QStringLiteral("a much longer caption"));
     label.setFont(QFont(QStringLiteral("Arial"), 9));
     EXPECT_EQ(label.size(), QSize(80, 40));
 }
@@ -125,8 +125,8 @@ TEST(Label, DrawsOnlyItsTextOverTheParentUnlessOpaque)
     parent.setPalette(palette);
     auto* label = new TLabel(&parent);
     label->setFont(Arial24Bold());
-    label->SetFontColor(clBlue);
-    label->SetCaption(QStringLiteral("MW"));
+    label->setFontColor(clBlue);
+    label->setCaption(QStringLiteral("MW"));
     const QImage transparent = parent.grab().toImage();
     EXPECT_EQ(transparent.pixelColor(label->x() + 1, label->y() + 1), QColor(Qt::red));
     bool textDrawn = false;
@@ -136,8 +136,8 @@ TEST(Label, DrawsOnlyItsTextOverTheParentUnlessOpaque)
     }
     EXPECT_TRUE(textDrawn);
 
-    label->SetTransparent(false);
-    label->SetColor(clYellow);
+    label->setTransparent(false);
+    label->setColor(clYellow);
     const QImage opaque = parent.grab().toImage();
     EXPECT_EQ(opaque.pixelColor(label->x() + 1, label->y() + 1), ToQColor(clYellow));
 }
@@ -148,10 +148,10 @@ TEST(Label, LeftClickRaisesOnClickAndRightClickPopsUpItsMenuAtThePointer)
     window.resize(300, 200);
     auto* label = new TLabel(&window);
     label->move(40, 30);
-    label->SetCaption(QStringLiteral("今天"));
+    label->setCaption(QStringLiteral("今天"));
     TPopupMenu menu(&window);
     auto* item = new TMenuItem(&menu);
-    item->SetCaption(QStringLiteral("今日"));
+    item->setCaption(QStringLiteral("今日"));
     menu.Items()->Add(item);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -166,7 +166,7 @@ TEST(Label, LeftClickRaisesOnClickAndRightClickPopsUpItsMenuAtThePointer)
     QTest::mouseClick(label, Qt::RightButton, {}, QPoint(3, 3));
     EXPECT_EQ(clicks, 1) << "no menu: a right click does nothing";
 
-    label->SetPopupMenu(&menu);
+    label->setPopupMenu(&menu);
     QPoint shownAt;
     QTimer::singleShot(0, [&] {
         if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -188,14 +188,14 @@ TEST(Label, AnySizeIsHarmless)
 {
     QWidget parent;
     TLabel label(&parent);
-    label.SetAutoSize(false);
-    label.SetTransparent(false);
-    label.SetCaption(QStringLiteral("2009-09-04 农历七月十六"));
+    label.setAutoSize(false);
+    label.setTransparent(false);
+    label.setCaption(QStringLiteral("2009-09-04 农历七月十六"));
     for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(4000, 3000)}) {
         label.resize(size);
         QImage corner(16, 16, QImage::Format_RGB32);
         label.render(&corner, QPoint(), QRegion(0, 0, 16, 16));
-        label.SetAlignment(label.Alignment() == taCenter ? taRightJustify : taCenter);
+        label.setAlignment(label.Alignment() == taCenter ? taRightJustify : taCenter);
     }
 }
 

@@ -15,9 +15,9 @@ namespace {
 TMenuItem* AddItem(TMenuItem* parent, const QString& caption, const QString& name, int tag = 0)
 {
     auto* item = new TMenuItem(parent);
-    item->SetCaption(caption);
-    item->SetName(name);
-    item->SetTag(tag);
+    item->setCaption(caption);
+    item->setName(name);
+    item->setTag(tag);
     parent->Add(item);
     return item;
 }
@@ -28,9 +28,9 @@ class MenuFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        menu.SetAutoHotkeys(maManual);
+        menu.setAutoHotkeys(maManual);
         today = AddItem(menu.Items(), QStringLiteral("今日"), QStringLiteral("MenuYear_ToDay"));
-        today->SetDefault(true);
+        today->setDefault(true);
         AddItem(menu.Items(), QStringLiteral("-"), QStringLiteral("MenuYear_ToDay_1"));
         decade = AddItem(menu.Items(), QStringLiteral("1900"), QStringLiteral("MenuYear_1900"));
         AddItem(decade, QStringLiteral("1900"), QStringLiteral("MenuYear_1900"), 1900);
@@ -76,7 +76,7 @@ TEST_F(MenuFixture, TheTreeCanBeWalkedAndSearched)
     EXPECT_EQ(menu.Items()->Find(QStringLiteral("none")), nullptr);
     EXPECT_EQ(year->Parent(), decade);
 
-    AddItem(menu.Items(), QStringLiteral("other"), QStringLiteral("Other"))->SetDefault(true);
+    AddItem(menu.Items(), QStringLiteral("other"), QStringLiteral("Other"))->setDefault(true);
     EXPECT_FALSE(today->Default()) << "one default item per level";
 
     menu.Items()->Add(year); // moving an item takes it from its former parent
@@ -121,7 +121,7 @@ TEST_F(MenuFixture, TheChosenItemsHandlerRunsWithTheItemAsSender)
     EXPECT_EQ(clicked[0], today);
 
     // A disabled item is not chosen.
-    today->SetEnabled(false);
+    today->setEnabled(false);
     clicked.clear();
     PopupAndInspect({50, 50}, [](QMenu* open) {
         open->actions()[0]->trigger();

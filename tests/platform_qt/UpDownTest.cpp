@@ -55,9 +55,9 @@ TEST_F(UpDownArrows, StepWithinTheRangeAndNotifyOnlyChangesWithTheNewPosition)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        upDown.SetMin(c.min);
-        upDown.SetMax(c.max);
-        upDown.SetPosition(c.start);
+        upDown.setMin(c.min);
+        upDown.setMax(c.max);
+        upDown.setPosition(c.start);
         notifications.clear();
         PressArrow(c.button);
         EXPECT_EQ(upDown.Position(), c.position);
@@ -71,15 +71,15 @@ TEST_F(UpDownArrows, StepWithinTheRangeAndNotifyOnlyChangesWithTheNewPosition)
 
 TEST_F(UpDownArrows, CodeSetsNeverNotifyAndStayInTheRange)
 {
-    upDown.SetMin(1);
-    upDown.SetMax(2100);
+    upDown.setMin(1);
+    upDown.setMax(2100);
     for (const auto& [value, kept] : std::vector<std::pair<int, int>>{
              {2009, 2009}, {2009, 2009}, {0, 1}, {-5, 1}, {2101, 2100}, {INT_MAX, 2100}, {INT_MIN, 1}}) {
-        upDown.SetPosition(value);
+        upDown.setPosition(value);
         EXPECT_EQ(upDown.Position(), kept) << value;
     }
-    upDown.SetPosition(1500);
-    upDown.SetMax(1000);
+    upDown.setPosition(1500);
+    upDown.setMax(1000);
     EXPECT_EQ(upDown.Position(), 1000) << "a narrower range takes the position along";
     EXPECT_TRUE(notifications.empty());
 }
@@ -93,7 +93,7 @@ TEST(UpDown, IsAVerticalPairWithUpOnTop)
     EXPECT_EQ(upDown.Increment(), 1);
     EXPECT_FALSE(upDown.Wrap());
     EXPECT_LT(upDown.ButtonRect(btNext).top(), upDown.ButtonRect(btPrev).top());
-    upDown.SetOrientation(udHorizontal);
+    upDown.setOrientation(udHorizontal);
     EXPECT_GT(upDown.ButtonRect(btNext).left(), upDown.ButtonRect(btPrev).left());
 }
 
@@ -106,7 +106,7 @@ TEST(UpDown, AnySizeIsHarmless)
     for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(1, 3000), QSize(4000, 3000)}) {
         for (const TUDOrientation orientation : {udVertical, udHorizontal}) {
             TUpDown upDown;
-            upDown.SetOrientation(orientation);
+            upDown.setOrientation(orientation);
             upDown.resize(size);
             QImage corner(16, 16, QImage::Format_RGB32);
             // Paints the whole face, clipped to a corner (a full-size copy is only slow).

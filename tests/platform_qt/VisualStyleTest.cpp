@@ -17,7 +17,7 @@ TEST(VisualStyle, TestsCanForceEitherAnswer)
 TEST(VisualStyle, ComboBoxFrameBordersTheRectangleAndLeavesItsMiddleWhite)
 {
     TBitmap bitmap;
-    bitmap.SetSize(120, 60);
+    bitmap.setSize(120, 60);
     bitmap.Canvas()->Brush.Color = clYellow;
     bitmap.Canvas()->FillRect(QRect(0, 0, 120, 60));
     DrawComboBoxFrame(*bitmap.Canvas(), QRect(0, 0, 120, 60));
