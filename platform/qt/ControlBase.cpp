@@ -225,13 +225,8 @@ void TCustomControl::PopUpContextMenu(QPoint screenPoint)
 
 bool TCustomControl::event(QEvent* event)
 {
+    FollowChildren(event);
     switch (event->type()) {
-    case QEvent::ChildAdded:
-        WatchChild(static_cast<QChildEvent*>(event)->child());
-        break;
-    case QEvent::ChildRemoved:
-        UnwatchChild(static_cast<QChildEvent*>(event)->child());
-        break;
     case QEvent::Enter:
         leaveReported_ = false;
         break;
@@ -249,13 +244,8 @@ bool TCustomControl::event(QEvent* event)
 
 bool TCustomControl::eventFilter(QObject* watched, QEvent* event)
 {
+    FollowChildren(event);
     switch (event->type()) {
-    case QEvent::ChildAdded:
-        WatchChild(static_cast<QChildEvent*>(event)->child());
-        break;
-    case QEvent::ChildRemoved:
-        UnwatchChild(static_cast<QChildEvent*>(event)->child());
-        break;
     case QEvent::Leave: {
         const auto* child = qobject_cast<QWidget*>(watched);
         if (child && !child->isWindow())
@@ -266,6 +256,16 @@ bool TCustomControl::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A child added to the control or to any of its children is watched as well; one
+// taken away is let go.
+void TCustomControl::FollowChildren(QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded)
+        WatchChild(static_cast<QChildEvent*>(event)->child());
+    else if (event->type() == QEvent::ChildRemoved)
+        UnwatchChild(static_cast<QChildEvent*>(event)->child());
 }
 
 void TCustomControl::ChildLeft()

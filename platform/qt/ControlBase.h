@@ -133,6 +133,7 @@ protected:
 private:
     friend class TLoadingScope;
 
+    void FollowChildren(QEvent* event);
     void WatchChild(QObject* child);
     void UnwatchChild(QObject* child);
     void ChildLeft();

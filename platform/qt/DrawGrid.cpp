@@ -45,6 +45,16 @@ int CellAt(const std::vector<int>& sizes, long long position)
 }
 
 // The last cell at or after first that ends within length, or first - 1 if none.
+// One axis takes a new count (1..MaxCount): new columns or rows get the default
+// size; the fixed ones and the current one stay inside.
+void SetAxisCount(std::vector<int>& sizes, int count, int defaultSize, int& fixed, int& current)
+{
+    count = std::clamp(count, 1, TDrawGrid::MaxCount);
+    sizes.resize(static_cast<std::size_t>(count), defaultSize);
+    fixed = std::min(fixed, count - 1);
+    current = std::min(current, count - 1);
+}
+
 int LastFullyVisible(const std::vector<int>& sizes, int first, long long length)
 {
     long long end = Start(sizes, first);
@@ -79,19 +89,13 @@ TDrawGrid::~TDrawGrid() = default;
 
 void TDrawGrid::setColCount(int count)
 {
-    count = std::clamp(count, 1, MaxCount);
-    colWidths_.resize(static_cast<std::size_t>(count), defaultColWidth_);
-    fixedCols_ = std::min(fixedCols_, count - 1);
-    current_.X = std::min(current_.X, count - 1);
+    SetAxisCount(colWidths_, count, defaultColWidth_, fixedCols_, current_.X);
     Invalidate();
 }
 
 void TDrawGrid::setRowCount(int count)
 {
-    count = std::clamp(count, 1, MaxCount);
-    rowHeights_.resize(static_cast<std::size_t>(count), defaultRowHeight_);
-    fixedRows_ = std::min(fixedRows_, count - 1);
-    current_.Y = std::min(current_.Y, count - 1);
+    SetAxisCount(rowHeights_, count, defaultRowHeight_, fixedRows_, current_.Y);
     Invalidate();
 }
 
