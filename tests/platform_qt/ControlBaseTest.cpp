@@ -14,6 +14,7 @@
 #include "platform/qt/ControlBase.h"
 #include "platform/qt/DrawGrid.h"
 #include "platform/qt/PopupMenu.h"
+#include "support/RightClickMenu.h"
 
 namespace {
 
@@ -187,15 +188,7 @@ TEST(ControlMouse, ClickNeedsPressAndReleaseInsideAndARightClickPopsUpTheMenu)
     }
 
     control->setPopupMenu(&menu);
-    QPoint shownAt;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            shownAt = popup->pos();
-            popup->close();
-        }
-    });
-    QTest::mouseClick(control, Qt::RightButton, {}, QPoint(30, 40));
-    EXPECT_EQ(shownAt, control->mapToGlobal(QPoint(30, 40)));
+    EXPECT_EQ(MenuPositionAfterRightClick(control, QPoint(30, 40)), control->mapToGlobal(QPoint(30, 40)));
     EXPECT_EQ(menu.PopupComponent(), control);
 }
 

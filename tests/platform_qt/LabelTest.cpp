@@ -11,6 +11,7 @@
 
 #include "platform/qt/Label.h"
 #include "platform/qt/PopupMenu.h"
+#include "support/RightClickMenu.h"
 #include "platform/qt/QtColor.h"
 
 namespace {
@@ -167,15 +168,7 @@ TEST(Label, LeftClickRaisesOnClickAndRightClickPopsUpItsMenuAtThePointer)
     EXPECT_EQ(clicks, 1) << "no menu: a right click does nothing";
 
     label->setPopupMenu(&menu);
-    QPoint shownAt;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            shownAt = popup->pos();
-            popup->close();
-        }
-    });
-    QTest::mouseClick(label, Qt::RightButton, {}, QPoint(5, 4));
-    EXPECT_EQ(shownAt, label->mapToGlobal(QPoint(5, 4)));
+    EXPECT_EQ(MenuPositionAfterRightClick(label, QPoint(5, 4)), label->mapToGlobal(QPoint(5, 4)));
     EXPECT_EQ(menu.PopupComponent(), label);
     EXPECT_EQ(clicks, 1);
 }
