@@ -1,0 +1,97 @@
+#include "calendar/qt/CellDecorations.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cell_decorations {
+
+namespace {
+
+// How much of a pixel a region covers whose edge lies `distance` device pixels from the
+// pixel's centre (positive: the centre is outside).
+double Coverage(double distance) { return std::clamp(0.5 - distance, 0.0, 1.0); }
+
+// Covered by a band `width` wide inside an edge, `inset` pixels in from it.
+double BandCoverage(double distanceToEdge, double inset, double width) {
+    return Coverage(distanceToEdge + inset) - Coverage(distanceToEdge + inset + width);
+}
+
+// Signed distance from a point to a rounded rectangle centred on the origin with half
+// sizes (halfWidth, halfHeight): negative inside.
+double RoundedBoxDistance(double x, double y, double halfWidth, double halfHeight, double radius) {
+    const double qx = std::abs(x) - (halfWidth - radius);
+    const double qy = std::abs(y) - (halfHeight - radius);
+    const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+    return outside + std::min(std::max(qx, qy), 0.0) - radius;
+}
+
+// Premultiplied `color` laid over `below` with `coverage`.
+QRgb Over(QRgb below, const QColor& color, double coverage) {
+    if (coverage <= 0) return below;
+    const double alpha = color.alphaF() * coverage;
+    const auto mix = [alpha](int top, int bottom) {
+        return static_cast<int>(std::lround(top * alpha + bottom * (1.0 - alpha)));
+    };
+    return qRgba(mix(color.red(), qRed(below)), mix(color.green(), qGreen(below)), mix(color.blue(), qBlue(below)),
+                 static_cast<int>(std::lround(255 * alpha + qAlpha(below) * (1.0 - alpha))));
+}
+
+QImage BlankImage(QSize devicePixels, double devicePixelRatio) {
+    QImage image(devicePixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+}  // namespace
+
+QImage SelectionImage(const SelectionLook& look) {
+    QImage image = BlankImage(look.devicePixels, look.devicePixelRatio);
+    const double halfWidth = look.devicePixels.width() / 2.0, halfHeight = look.devicePixels.height() / 2.0;
+    const double radius = std::clamp(look.radius, 0.0, std::min(halfWidth, halfHeight));
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double distance = RoundedBoxDistance(x + 0.5 - halfWidth, y + 0.5 - halfHeight, halfWidth,
+                                                       halfHeight, radius);
+            QRgb pixel = Over(0, look.fill, Coverage(distance + look.ringWidth));
+            pixel = Over(pixel, look.ring, BandCoverage(distance, 0, look.ringWidth));
+            if (look.focusRing)
+                pixel = Over(pixel, look.focusColor, BandCoverage(distance, look.focusInset, look.focusWidth));
+            line[x] = pixel;
+        }
+    }
+    return image;
+}
+
+QImage RingImage(const RingLook& look) {
+    const int side = static_cast<int>(std::ceil(look.diameter)) + 2;
+    QImage image = BlankImage(QSize(side, side), look.devicePixelRatio);
+    const double centre = side / 2.0, outerRadius = look.diameter / 2.0;
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            const double distance = std::hypot(x + 0.5 - centre, y + 0.5 - centre) - outerRadius;
+            line[x] = Over(0, look.color, BandCoverage(distance, 0, look.width));
+        }
+    }
+    return image;
+}
+
+const QImage& DecorationCache::Selection(const SelectionLook& look) {
+    if (selection_.isNull() || !(look == selectionLook_)) {
+        selection_ = SelectionImage(look);
+        selectionLook_ = look;
+    }
+    return selection_;
+}
+
+const QImage& DecorationCache::Ring(const RingLook& look) {
+    if (ring_.isNull() || !(look == ringLook_)) {
+        ring_ = RingImage(look);
+        ringLook_ = look;
+    }
+    return ring_;
+}
+
+}  // namespace cell_decorations
