@@ -55,9 +55,16 @@ CellFonts FontsFor(const QFont& base, double cellWidth, double cellHeight) {
     return fonts;
 }
 
+// The weekday heads in the lower line's face wherever it fits the header, as it does at
+// usual sizes: one face size fewer to load, and the heads share 一 to 六 with the lunar
+// days.
+QFont HeaderFont(const QFont& base, const MonthGridLayout& layout, const QFont& lowerLine) {
+    if (lowerLine.pixelSize() <= layout.header.height() * 0.6) return lowerLine;
+    return SizedFont(base, std::clamp(layout.header.height() * 0.5, 11.0, 20.0));
+}
+
 void PaintHeader(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
-                 const GridColors& colors, const QFont& base, MonthGridCache& texts) {
-    const QFont font = SizedFont(base, std::clamp(layout.header.height() * 0.5, 11.0, 20.0));
+                 const GridColors& colors, const QFont& font, MonthGridCache& texts) {
     painter.setFont(font);
     const bool longForm = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8("星期日")) + 8 <= layout.cellWidth;
     for (int column = 0; column < month_model::kColumns; ++column) {
@@ -266,10 +273,10 @@ void PaintMonthGrid(QPainter& painter, const MonthGridLayout& layout, const mont
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     FillSharp(painter, layout.header.united(layout.days).united(layout.weekColumn), colors.background);
-    PaintHeader(painter, layout, month, colors, baseFont, texts);
+    const CellFonts fonts = FontsFor(baseFont, layout.cellWidth, layout.cellHeight);
+    PaintHeader(painter, layout, month, colors, HeaderFont(baseFont, layout, fonts.lowerLine), texts);
     PaintGridLines(painter, layout, colors);
     PaintWeekNumbers(painter, layout, month, colors, baseFont, texts);
-    const CellFonts fonts = FontsFor(baseFont, layout.cellWidth, layout.cellHeight);
     for (int index = 0; index < month_model::kCells; ++index)
         PaintCell(painter, layout.CellRect(index), month.cells[static_cast<std::size_t>(index)], fonts, colors, options,
                   texts);
