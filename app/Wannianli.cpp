@@ -39,6 +39,8 @@ int main(int argc, char** argv)
     // program's banner and icon, and loading the icon would load Qt's image plugins
     // before the first paint. 万年历's icon comes with its desktop entry.
     InstallFontSubstitutions();
+    // Menus, tooltips and dialogs in the window's CJK sans too.
+    WannianliWindow::useProgramFont();
 
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("wannianli"),
                        QStringLiteral("wannianli"));

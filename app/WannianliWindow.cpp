@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -39,15 +41,32 @@ double PanelGrowth(QSize window)
 // Chinese text reads better a little larger than the system's Latin-sized default.
 constexpr double kFontScale = 1.15;
 
-// Everything in the system's CJK sans, where the platform's default font may lack
-// Chinese glyphs or draw them from a fallback beside Latin digits of another face.
-void UseCjkSans(QWidget& window)
+const QStringList& CjkSansFamilies()
 {
-    QFont font = window.font();
-    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei UI"),
-                      QStringLiteral("PingFang SC"), QStringLiteral("Source Han Sans SC")});
+    static const QStringList kCjkSans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei UI"),
+                                      QStringLiteral("PingFang SC"), QStringLiteral("Source Han Sans SC")};
+    return kCjkSans;
+}
+
+bool IsCjkSans(const QFont& font)
+{
+    return CjkSansFamilies().contains(font.family());
+}
+
+// `font` in the system's CJK sans, where the platform's default font may lack Chinese
+// glyphs or draw them from a fallback beside Latin digits of another face: the first
+// of the usual CJK sans faces that is installed, alone. A font that names further
+// families, or differs from the application's font, makes Qt work out the system's
+// whole fallback list (a fontconfig sort of every face) for each face and style it
+// loads; one family that has every glyph the window shows needs none.
+QFont CjkSans(QFont font)
+{
+    const QStringList& families = CjkSansFamilies();
+    const auto installed = std::find_if(families.begin(), families.end(),
+                                        [](const QString& family) { return QFontDatabase::hasFamily(family); });
+    font.setFamilies(installed != families.end() ? QStringList{*installed} : families);
     if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * kFontScale);
-    window.setFont(font);
+    return font;
 }
 
 }  // namespace
@@ -56,14 +75,20 @@ WannianliWindow::WannianliWindow(QSettings& settings, QDate date, QWidget* paren
     : QMainWindow(parent), settings_(settings)
 {
     // The font first: set on the finished window it would be handed down to every
-    // child again.
-    UseCjkSans(*this);
+    // child again. The program sets it for the whole application; a window made
+    // elsewhere (a test) sets it on itself.
+    if (!IsCjkSans(font())) setFont(CjkSans(font()));
     setupUi(this);
     calendar->setHolidaySchedule(&schedule_);
     dayPanel->setHolidaySchedule(&schedule_);
     restoreSettings();
     showDay(date.isValid() ? date : calendar->today());
     calendar->setFocus();
+}
+
+void WannianliWindow::useProgramFont()
+{
+    QApplication::setFont(CjkSans(QApplication::font()));
 }
 
 bool WannianliWindow::panelBesideGrid() const

@@ -21,6 +21,10 @@ class WannianliWindow : public QMainWindow, public Ui::WannianliWindow
 public:
     explicit WannianliWindow(QSettings& settings, QDate date = {}, QWidget* parent = nullptr);
 
+    // The program's font, for every window, menu and tooltip: the system's CJK sans, a
+    // little larger than the Latin-sized default. Call once before the window is made.
+    static void useProgramFont();
+
     // True while the panel sits beside the grid (wide window), false under it (tall).
     bool panelBesideGrid() const;
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calendar/ChnCalendarUse.h"
+#include "calendar/DayAsWritten.h"
 #include "lunar/CalendarRange.h"
 #include "lunar/CivilDay.h"
 #include "lunar/LunarDate.h"
@@ -99,7 +100,7 @@ std::string CollapseBlanks(const std::string& text) {
 
 void SetLunarFacts(DayDetails& details, const lunar::LunarDate& lunarDate, lunar::civil::Calendar calendar) {
     TChnCal cal;
-    cal.SetDate(EncodeDate(details.date.year, details.date.month, details.date.day));
+    SetDayAsWritten(cal, calendar, DayNumber(details.date));
     details.lunarDate = LunarDateText(lunarDate);
     details.lunarLine = "农历" + LunarYearStemBranch(lunarDate.year) + "年" + details.lunarDate;
     details.stemsBranchesLine = cal.FYearStemBranch + "年 " + cal.FMonthStemBranch + "月 " +

@@ -2,12 +2,24 @@
 // The per-day facts behind GetHoliday, GetLunarHoliday and GetSolarTerm, taking a
 // split date so that TChnCal::SetDate splits each date once. The texts are literals
 // that live for the whole program.
+#include <cstdint>
 #include <string_view>
+
+#include "lunar/CivilDay.h"
 
 namespace day_facts {
 
 // Gregorian festival of day `day` of `month` in `year`, else empty.
 std::string_view HolidayOn(int year, int month, int day);
+
+// The festival of day `day` of `month`, a day that is a `weekday` (1 = Sunday .. 7 =
+// Saturday), else empty.
+std::string_view HolidayOnDay(int month, int day, int weekday);
+
+// The festival of a day as `calendar` writes it: in the historical reckoning 圣诞节
+// falls on the 25 December that the Julian calendar shows before 1582, the day people
+// kept, not on the proleptic Gregorian 25 December ten days later.
+std::string_view HolidayAsWritten(lunar::civil::Calendar calendar, std::int64_t dayNumber);
 
 // Lunar festival of a lunar month and day, which fall on the Gregorian date
 // (year, month, day); 除夕 needs that date to know whether the next day is 正月初一.

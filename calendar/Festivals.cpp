@@ -59,11 +59,9 @@ constexpr std::array<int, 14> kFirstRuleOfMonth = [] {
     return first;
 }();
 
-bool WeekdayRuleHolds(const HolidayRule& rule, int year, int month, int day) {
-    const std::int64_t ordinal = (static_cast<std::int64_t>(day) - 1) / 7;
-    TDateTime date = 0;
-    return ordinal == rule.ordinal && TryEncodeDate(year, month, day, date) &&
-           DayOfWeek(date) == rule.weekday;
+// `weekday` 1 = Sunday .. 7 = Saturday, the weekday of `day`.
+bool WeekdayRuleHolds(const HolidayRule& rule, int day, int weekday) {
+    return (day - 1) / 7 == rule.ordinal && weekday == rule.weekday;
 }
 
 // Lunar festivals on a fixed day of a fixed month; 除夕 is handled apart.
@@ -105,18 +103,29 @@ bool NextDayIsLunarNewYear(int year, int month, int day) {
 
 namespace day_facts {
 
-std::string_view HolidayOn(int year, int month, int day) {
+std::string_view HolidayOnDay(int month, int day, int weekday) {
     if (month < 1 || month > 12) {
         return {};
     }
     for (int i = kFirstRuleOfMonth[month]; i < kFirstRuleOfMonth[month + 1]; ++i) {
         const HolidayRule& rule = kHolidayRules[i];
-        const bool holds = rule.day != 0 ? rule.day == day : WeekdayRuleHolds(rule, year, month, day);
+        const bool holds = rule.day != 0 ? rule.day == day : WeekdayRuleHolds(rule, day, weekday);
         if (holds) {
             return rule.text;
         }
     }
     return {};
+}
+
+std::string_view HolidayOn(int year, int month, int day) {
+    TDateTime date = 0;
+    const int weekday = TryEncodeDate(year, month, day, date) ? DayOfWeek(date) : 0;  // 0: no weekday rule holds
+    return HolidayOnDay(month, day, weekday);
+}
+
+std::string_view HolidayAsWritten(lunar::civil::Calendar calendar, std::int64_t dayNumber) {
+    const lunar::civil::Date written = lunar::civil::DateFromDays(calendar, dayNumber);
+    return HolidayOnDay(written.month, written.day, lunar::civil::WeekdayOfDayNumber(dayNumber) + 1);
 }
 
 std::string_view LunarHolidayOn(int lunarMonth, int lunarDay, int year, int month, int day) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calendar/ChnCalendarUse.h"
+#include "calendar/DayAsWritten.h"
 #include "calendar/HolidaySchedule.h"
 #include "lunar/CalendarRange.h"
 #include "lunar/CivilDay.h"
@@ -37,10 +38,10 @@ CivilDate SelectedDate(const MonthRequest& request) {
     return selected;
 }
 
-void FillLunarFacts(MonthCell& cell, TChnCal& cal) {
+void FillLunarFacts(MonthCell& cell, TChnCal& cal, lunar::civil::Calendar calendar) {
     cell.covered = IsCovered(cell.dayNumber);
     if (!cell.covered) return;
-    cal.SetDate(static_cast<TDateTime>(cell.dayNumber));
+    SetDayAsWritten(cal, calendar, cell.dayNumber);
     cell.lunarMonthText = cal.FLunarMonthText;
     cell.lunarDayText = cal.FLunarDayText;
     cell.lower = DayCellText(cal);
@@ -113,7 +114,7 @@ Month BuildMonth(const MonthRequest& request) {
         cell.weekend = cell.weekday == 0 || cell.weekday == 6;
         cell.today = cell.date == request.today;
         cell.selected = cell.date == selected;
-        FillLunarFacts(cell, cal);
+        FillLunarFacts(cell, cal, request.calendar);
         if (request.schedule != nullptr) FillOffDay(cell, *request.schedule);
     }
     FillIsoWeeks(result);

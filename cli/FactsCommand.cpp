@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/ChnCalendarUse.h"
+#include "calendar/DayAsWritten.h"
 #include "cli/CalendarDateArgument.h"
 #include "cli/DateArgument.h"
 #include "cli/HolidaysOption.h"
@@ -48,7 +49,7 @@ constexpr std::array<const char*, 7> kWeekdayNames{"星期日", "星期一", "�
 
 std::vector<std::pair<const char*, std::string>> FactsOf(TDateTime date) {
     TChnCal cal;
-    cal.SetDate(date);
+    SetDayAsWritten(cal, DateCalendar(), static_cast<std::int64_t>(date));
     int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
     bool leap = false;
     GetLunarDate(date, lunarYear, lunarMonth, lunarDay, leap);

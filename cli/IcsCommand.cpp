@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "calendar/ChnCalendarUse.h"
+#include "calendar/DayAsWritten.h"
 #include "cli/CalendarDateArgument.h"
+#include "cli/DateArgument.h"
 #include "cli/HolidaysOption.h"
 #include "cli/OutputBuffer.h"
 #include "cli/Subcommand.h"
@@ -143,7 +145,7 @@ private:
 };
 
 bool WriteDayEvents(IcsWriter& writer, std::int64_t serialDay, TChnCal& cal) {
-    cal.SetDate(static_cast<TDateTime>(serialDay));
+    SetDayAsWritten(cal, DateCalendar(), serialDay);
     bool ok = true;
     if (!cal.FHoliday.empty()) ok = ok && writer.WriteEvent(serialDay, kHoliday, cal.FHoliday);
     if (!cal.FLunarHoliday.empty()) ok = ok && writer.WriteEvent(serialDay, kLunarHoliday, cal.FLunarHoliday);

@@ -75,6 +75,9 @@ GridColors GridColorsOf(const QPalette& palette) {
     c.badgeText = QColor(Qt::white);
     c.dimmedDayText = Dimmed(c.dayText, c.background);
     c.dimmedWeekendText = Dimmed(c.weekendText, c.background);
+    // Opaque, so that a badge is one plain fill of its pixels.
+    c.dimmedOffBadge = Blend(c.background, c.offBadge, 0.55);
+    c.dimmedWorkBadge = Blend(c.background, c.workBadge, 0.55);
     for (int kind = 0; kind < 5; ++kind) {
         const auto index = static_cast<std::size_t>(kind);
         c.lowerLine[index] = LowerLineColor(c, static_cast<TDayCellTextKind>(kind));

@@ -46,6 +46,8 @@ struct GridColors {
     // The same texts for days of the neighbouring months, worked out once.
     QColor dimmedDayText;
     QColor dimmedWeekendText;
+    QColor dimmedOffBadge;  // the badges of neighbouring days, faded into the background
+    QColor dimmedWorkBadge;
     std::array<QColor, 5> lowerLine;         // by TDayCellTextKind
     std::array<QColor, 5> dimmedLowerLine;
 };

@@ -82,7 +82,7 @@ void ChineseMonthGrid::paintEvent(QPaintEvent*) {
         colors_ = calendar_colors::GridColorsOf(palette());
         colorsPaletteKey_ = palette().cacheKey();
     }
-    PaintMonthGrid(painter, MonthGridLayout::For(size(), weekNumbersShown_), month_, colors_, font(), options, texts_);
+    PaintMonthGrid(painter, MonthGridLayout::For(size(), weekNumbersShown_), month_, colors_, font(), options, cache_);
 }
 
 void ChineseMonthGrid::mousePressEvent(QMouseEvent* event) {

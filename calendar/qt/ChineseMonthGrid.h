@@ -64,5 +64,5 @@ private:
     std::function<QString(const month_model::MonthCell&)> toolTipProvider_;
     calendar_colors::GridColors colors_;
     qint64 colorsPaletteKey_ = -1;  // the palette colors_ were worked out for
-    MonthGridTextCache texts_;
+    MonthGridCache cache_;
 };

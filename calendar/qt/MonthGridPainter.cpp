@@ -29,7 +29,7 @@ QFont SizedFont(const QFont& base, double pixelSize, int weight = QFont::Normal)
 }
 
 // Text centred in a box, or at its top, from the shaped texts of a slot.
-void DrawCentred(QPainter& painter, MonthGridTextCache& texts, MonthGridTextCache::Slot slot, const QRectF& box,
+void DrawCentred(QPainter& painter, MonthGridCache& texts, MonthGridCache::Slot slot, const QRectF& box,
                  const QString& text, bool atTop = false) {
     const QStaticText& shaped = texts.Prepared(slot, painter.font(), text);
     const QSizeF size = shaped.size();
@@ -55,9 +55,16 @@ CellFonts FontsFor(const QFont& base, double cellWidth, double cellHeight) {
     return fonts;
 }
 
+// The weekday heads in the lower line's face wherever it fits the header, as it does at
+// usual sizes: one face size fewer to load, and the heads share 一 to 六 with the lunar
+// days.
+QFont HeaderFont(const QFont& base, const MonthGridLayout& layout, const QFont& lowerLine) {
+    if (lowerLine.pixelSize() <= layout.header.height() * 0.6) return lowerLine;
+    return SizedFont(base, std::clamp(layout.header.height() * 0.5, 11.0, 20.0));
+}
+
 void PaintHeader(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
-                 const GridColors& colors, const QFont& base, MonthGridTextCache& texts) {
-    const QFont font = SizedFont(base, std::clamp(layout.header.height() * 0.5, 11.0, 20.0));
+                 const GridColors& colors, const QFont& font, MonthGridCache& texts) {
     painter.setFont(font);
     const bool longForm = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8("星期日")) + 8 <= layout.cellWidth;
     for (int column = 0; column < month_model::kColumns; ++column) {
@@ -65,18 +72,18 @@ void PaintHeader(QPainter& painter, const MonthGridLayout& layout, const month_m
         const QRectF rect(layout.days.left() + column * layout.cellWidth, layout.header.top(), layout.cellWidth,
                           layout.header.height());
         painter.setPen(weekday == 0 || weekday == 6 ? colors.weekendText : colors.headerText);
-        DrawCentred(painter, texts, MonthGridTextCache::Header, rect, QString::fromUtf8(WeekdayHead(weekday, longForm)));
+        DrawCentred(painter, texts, MonthGridCache::Header, rect, QString::fromUtf8(WeekdayHead(weekday, longForm)));
     }
     if (!layout.weekColumn.isEmpty()) {
         painter.setPen(colors.weekNumberText);
-        DrawCentred(painter, texts, MonthGridTextCache::Header,
+        DrawCentred(painter, texts, MonthGridCache::Header,
                     QRectF(layout.weekColumn.left(), layout.header.top(), layout.weekColumn.width(), layout.header.height()),
                     QString::fromUtf8("周"));
     }
 }
 
 void PaintWeekNumbers(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
-                      const GridColors& colors, const QFont& base, MonthGridTextCache& texts) {
+                      const GridColors& colors, const QFont& base, MonthGridCache& texts) {
     if (layout.weekColumn.isEmpty()) return;
     painter.setFont(SizedFont(base, std::clamp(layout.cellHeight * 0.22, 9.0, 16.0)));
     painter.setPen(colors.weekNumberText);
@@ -85,7 +92,7 @@ void PaintWeekNumbers(QPainter& painter, const MonthGridLayout& layout, const mo
         if (week == 0) continue;
         const QRectF rect(layout.weekColumn.left(), layout.days.top() + row * layout.cellHeight,
                           layout.weekColumn.width(), layout.cellHeight * 0.6);
-        DrawCentred(painter, texts, MonthGridTextCache::WeekNumber, rect, QString::number(week));
+        DrawCentred(painter, texts, MonthGridCache::WeekNumber, rect, QString::number(week));
     }
 }
 
@@ -94,70 +101,107 @@ QColor DayNumberColor(const MonthCell& cell, const GridColors& colors) {
     return cell.weekend ? colors.dimmedWeekendText : colors.dimmedDayText;
 }
 
+// An opaque rectangle filled on whole device pixels: one plain fill of memory. An
+// antialiased fill of a rectangle off the pixel grid goes through the rasterizer, whose
+// spans Qt hands to its thread pool, and waiting for that costs more than the fill.
+void FillSharp(QPainter& painter, const QRectF& rect, const QColor& color) {
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(rect, color);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
 QColor LowerLineColorOf(const MonthCell& cell, const GridColors& colors) {
     const auto kind = static_cast<std::size_t>(cell.lower.Kind);
     return cell.inMonth ? colors.lowerLine[kind] : colors.dimmedLowerLine[kind];
 }
 
-void PaintCellGround(QPainter& painter, const QRectF& cell, const MonthCell& day, const GridColors& colors,
-                     const MonthGridPaintOptions& options) {
-    if (day.offMark == month_model::OffDayMark::DayOff && day.inMonth) painter.fillRect(cell, colors.offCellTint);
-    if (!day.selected) return;
+// `rect` in whole device pixels, so that an image laid there is copied pixel for pixel.
+// The size is rounded on its own, so that every cell's rectangle gets the same one.
+QRect DevicePixels(const QRectF& rect, double ratio) {
+    return QRect(static_cast<int>(std::lround(rect.left() * ratio)), static_cast<int>(std::lround(rect.top() * ratio)),
+                 static_cast<int>(std::lround(rect.width() * ratio)),
+                 static_cast<int>(std::lround(rect.height() * ratio)));
+}
+
+void DrawAtDevicePixel(QPainter& painter, QPoint devicePixel, const QImage& image, double ratio) {
+    painter.drawImage(QPointF(devicePixel.x() / ratio, devicePixel.y() / ratio), image);
+}
+
+// A rounded box inside the cell with a ring in the accent colour (thicker with the
+// keyboard focus, and then a thin inner ring in the text colour: visible on any accent,
+// and unlike today's ring).
+void PaintSelection(QPainter& painter, const QRectF& cell, const GridColors& colors, const MonthGridPaintOptions& options,
+                    cell_decorations::DecorationCache& decorations) {
+    const double ratio = painter.device()->devicePixelRatioF();
+    const double ringWidth = options.focusOnSelection ? 2.0 : 1.0;
     const QRectF box = cell.adjusted(2, 2, -2, -2);
-    const double radius = std::min(box.width(), box.height()) * 0.12;
-    painter.setBrush(colors.selectionFill);
-    painter.setPen(QPen(colors.accent, options.focusOnSelection ? 2.0 : 1.0));
-    painter.drawRoundedRect(box, radius, radius);
-    painter.setBrush(Qt::NoBrush);
-    if (!options.focusOnSelection) return;
-    // With the keyboard focus, a dotted inner ring in the text colour: visible on any
-    // accent, and unlike today's ring.
-    painter.setPen(QPen(colors.dayText, 1.0, Qt::DotLine));
-    painter.drawRoundedRect(box.adjusted(3, 3, -3, -3), radius * 0.7, radius * 0.7);
+    const QRect pixels = DevicePixels(box.adjusted(-ringWidth / 2, -ringWidth / 2, ringWidth / 2, ringWidth / 2), ratio);
+    cell_decorations::SelectionLook look;
+    look.devicePixels = pixels.size();
+    look.radius = (std::min(box.width(), box.height()) * 0.12 + ringWidth / 2) * ratio;
+    look.ringWidth = ringWidth * ratio;
+    look.fill = colors.selectionFill;
+    look.ring = colors.accent;
+    look.focusRing = options.focusOnSelection;
+    look.focusInset = (ringWidth / 2 + 2.5) * ratio;
+    look.focusWidth = std::max(1.0, ratio);
+    look.focusColor = colors.dayText;
+    look.devicePixelRatio = ratio;
+    DrawAtDevicePixel(painter, pixels.topLeft(), decorations.Selection(look), ratio);
+}
+
+void PaintCellGround(QPainter& painter, const QRectF& cell, const MonthCell& day, const GridColors& colors,
+                     const MonthGridPaintOptions& options, cell_decorations::DecorationCache& decorations) {
+    if (day.offMark == month_model::OffDayMark::DayOff && day.inMonth) FillSharp(painter, cell, colors.offCellTint);
+    if (day.selected) PaintSelection(painter, cell, colors, options, decorations);
 }
 
 // A ring around the day number, wide enough for two digits, inside the cell.
-void PaintTodayRing(QPainter& painter, const QRectF& numberBox, const QFont& font, const GridColors& colors) {
+void PaintTodayRing(QPainter& painter, const QRectF& numberBox, const QFont& font, const GridColors& colors,
+                    cell_decorations::DecorationCache& decorations) {
+    const double ratio = painter.device()->devicePixelRatioF();
     const QFontMetricsF metrics(font);
     const double wanted = std::max(metrics.horizontalAdvance(QStringLiteral("28")), metrics.capHeight()) * 1.45;
     const double diameter = std::min({wanted, numberBox.height() * 1.3, numberBox.width() * 0.9});
-    const QRectF ring(numberBox.center().x() - diameter / 2, numberBox.center().y() - diameter / 2, diameter, diameter);
-    painter.setPen(QPen(colors.accent, std::max(1.5, diameter * 0.06)));
-    painter.drawEllipse(ring);
+    const double width = std::max(1.5, diameter * 0.06);
+    const QImage& ring = decorations.Ring({(diameter + width) * ratio, width * ratio, colors.accent, ratio});
+    const QPointF centre = numberBox.center() * ratio;
+    DrawAtDevicePixel(painter,
+                      QPoint(static_cast<int>(std::lround(centre.x() - ring.width() / 2.0)),
+                             static_cast<int>(std::lround(centre.y() - ring.height() / 2.0))),
+                      ring, ratio);
 }
 
 void PaintBadge(QPainter& painter, const QRectF& cell, const MonthCell& day, const CellFonts& fonts,
-                const GridColors& colors, MonthGridTextCache& texts) {
+                const GridColors& colors, MonthGridCache& texts) {
     if (day.offMark == month_model::OffDayMark::None) return;
     const bool off = day.offMark == month_model::OffDayMark::DayOff;
-    QColor ground = off ? colors.offBadge : colors.workBadge;
-    if (!day.inMonth) ground.setAlphaF(0.55f);
+    const QColor& ground = off ? (day.inMonth ? colors.offBadge : colors.dimmedOffBadge)
+                               : (day.inMonth ? colors.workBadge : colors.dimmedWorkBadge);
     const QRectF badge(cell.right() - fonts.badgeSize - 2, cell.top() + 2, fonts.badgeSize, fonts.badgeSize);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ground);
-    painter.drawRoundedRect(badge, fonts.badgeSize * 0.2, fonts.badgeSize * 0.2);
-    painter.setBrush(Qt::NoBrush);
+    FillSharp(painter, badge, ground);
     painter.setFont(fonts.badge);
     painter.setPen(colors.badgeText);
-    DrawCentred(painter, texts, MonthGridTextCache::Badge, badge, QString::fromUtf8(off ? "休" : "班"));
+    DrawCentred(painter, texts, MonthGridCache::Badge, badge, QString::fromUtf8(off ? "休" : "班"));
 }
 
 void PaintCell(QPainter& painter, const QRectF& cell, const MonthCell& day, const CellFonts& fonts,
-               const GridColors& colors, const MonthGridPaintOptions& options, MonthGridTextCache& texts) {
-    PaintCellGround(painter, cell, day, colors, options);
+               const GridColors& colors, const MonthGridPaintOptions& options, MonthGridCache& texts) {
+    PaintCellGround(painter, cell, day, colors, options, texts.Decorations());
     const QRectF numberBox(cell.left(), cell.top() + cell.height() * 0.12, cell.width(), cell.height() * 0.46);
     const QRectF lowerBox(cell.left() + 2, cell.top() + cell.height() * 0.60, cell.width() - 4, cell.height() * 0.32);
-    if (day.today) PaintTodayRing(painter, numberBox, fonts.dayNumber, colors);
+    if (day.today) PaintTodayRing(painter, numberBox, fonts.dayNumber, colors, texts.Decorations());
     painter.setFont(fonts.dayNumber);
     painter.setPen(DayNumberColor(day, colors));
-    DrawCentred(painter, texts, MonthGridTextCache::DayNumber, numberBox, QString::number(day.date.day));
+    DrawCentred(painter, texts, MonthGridCache::DayNumber, numberBox, QString::number(day.date.day));
     if (!day.lower.Text.empty()) {
         painter.setFont(fonts.lowerLine);
         painter.setPen(LowerLineColorOf(day, colors));
         QString lower = QString::fromStdString(day.lower.Text);
-        if (texts.Prepared(MonthGridTextCache::LowerLine, fonts.lowerLine, lower).size().width() > lowerBox.width())
+        if (texts.Prepared(MonthGridCache::LowerLine, fonts.lowerLine, lower).size().width() > lowerBox.width())
             lower = QFontMetricsF(fonts.lowerLine).elidedText(lower, Qt::ElideRight, lowerBox.width());
-        DrawCentred(painter, texts, MonthGridTextCache::LowerLine, lowerBox, lower, true);
+        DrawCentred(painter, texts, MonthGridCache::LowerLine, lowerBox, lower, true);
     }
     PaintBadge(painter, cell, day, fonts, colors, texts);
 }
@@ -168,13 +212,13 @@ void PaintGridLines(QPainter& painter, const MonthGridLayout& layout, const Grid
     const double left = layout.weekColumn.isEmpty() ? layout.days.left() : layout.weekColumn.left();
     for (int row = 0; row <= month_model::kRows; ++row) {
         const double y = std::floor(layout.days.top() + row * layout.cellHeight);
-        painter.fillRect(QRectF(left, y, layout.days.right() - left, 1.0), colors.gridLine);
+        FillSharp(painter, QRectF(left, y, layout.days.right() - left, 1.0), colors.gridLine);
     }
 }
 
 }  // namespace
 
-const QStaticText& MonthGridTextCache::Prepared(Slot slot, const QFont& font, const QString& text) {
+const QStaticText& MonthGridCache::Prepared(Slot slot, const QFont& font, const QString& text) {
     const auto index = static_cast<std::size_t>(slot);
     if (!(fonts_[index] == font)) {
         fonts_[index] = font;
@@ -225,14 +269,14 @@ int MonthGridLayout::CellAt(QPointF point) const {
 
 void PaintMonthGrid(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
                     const GridColors& colors, const QFont& baseFont, const MonthGridPaintOptions& options,
-                    MonthGridTextCache& texts) {
+                    MonthGridCache& texts) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(layout.header.united(layout.days).united(layout.weekColumn), colors.background);
-    PaintHeader(painter, layout, month, colors, baseFont, texts);
+    FillSharp(painter, layout.header.united(layout.days).united(layout.weekColumn), colors.background);
+    const CellFonts fonts = FontsFor(baseFont, layout.cellWidth, layout.cellHeight);
+    PaintHeader(painter, layout, month, colors, HeaderFont(baseFont, layout, fonts.lowerLine), texts);
     PaintGridLines(painter, layout, colors);
     PaintWeekNumbers(painter, layout, month, colors, baseFont, texts);
-    const CellFonts fonts = FontsFor(baseFont, layout.cellWidth, layout.cellHeight);
     for (int index = 0; index < month_model::kCells; ++index)
         PaintCell(painter, layout.CellRect(index), month.cells[static_cast<std::size_t>(index)], fonts, colors, options,
                   texts);

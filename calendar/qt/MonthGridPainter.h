@@ -12,6 +12,7 @@
 
 #include "calendar/MonthModel.h"
 #include "calendar/qt/CalendarColors.h"
+#include "calendar/qt/CellDecorations.h"
 
 class QPainter;
 
@@ -28,18 +29,21 @@ struct MonthGridLayout {
     int CellAt(QPointF point) const;  // -1 outside the day cells
 };
 
-// Texts shaped once per font and kept: a grid shows few distinct texts (day numbers,
-// lunar days, a few festivals), and shaping them again on every paint would cost more
-// than drawing them. One slot per font the grid uses; a slot forgets its texts when
-// its font changes.
-class MonthGridTextCache {
+// What the grid keeps from one paint to the next. Texts shaped once per font: a grid
+// shows few distinct texts (day numbers, lunar days, a few festivals), and shaping them
+// again on every paint would cost more than drawing them; one slot per font the grid
+// uses, and a slot forgets its texts when its font changes. And the selection box and
+// today's ring, as images.
+class MonthGridCache {
 public:
     enum Slot { Header, DayNumber, LowerLine, WeekNumber, Badge, kSlotCount };
     const QStaticText& Prepared(Slot slot, const QFont& font, const QString& text);
+    cell_decorations::DecorationCache& Decorations() { return decorations_; }
 
 private:
     std::array<QFont, kSlotCount> fonts_;
     std::array<QHash<QString, QStaticText>, kSlotCount> texts_;
+    cell_decorations::DecorationCache decorations_;
 };
 
 struct MonthGridPaintOptions {
@@ -48,7 +52,7 @@ struct MonthGridPaintOptions {
 
 void PaintMonthGrid(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
                     const calendar_colors::GridColors& colors, const QFont& baseFont,
-                    const MonthGridPaintOptions& options, MonthGridTextCache& texts);
+                    const MonthGridPaintOptions& options, MonthGridCache& cache);
 
 // The weekday heads in column order, short (日 一 …) or long (星期日 …).
 const char* WeekdayHead(int weekday, bool longForm);

@@ -170,4 +170,15 @@ TEST(DayDetails, TheHistoricalReckoningWritesJulianDatesAndNamesTheCalendarUpToT
     EXPECT_EQ(day_details::BuildDayDetails({1500, 1, 10}, {2026, 12, 15}).dateLine, "1500年1月10日 星期三");
 }
 
+TEST(DayDetails, HistoricalDaysHaveTheWesternFestivalOfTheirWrittenDate) {
+    using lunar::civil::Calendar;
+    const auto festivals = [](day_details::CivilDate date, Calendar calendar) {
+        return day_details::BuildDayDetails(date, {2026, 12, 15}, nullptr, calendar).festivals;
+    };
+    // Julian 1500-12-25 is the proleptic Gregorian 1501-01-04.
+    EXPECT_EQ(festivals({1501, 1, 4}, Calendar::Historical), std::vector<std::string>{"圣诞节"});
+    EXPECT_EQ(festivals({1500, 12, 25}, Calendar::Historical), std::vector<std::string>{});
+    EXPECT_EQ(festivals({1500, 12, 25}, Calendar::Gregorian), std::vector<std::string>{"圣诞节"});
+}
+
 }  // namespace

@@ -229,4 +229,23 @@ TEST(MonthModel, HistoricalMonthsBeforeTheReformAreJulianMonths) {
     EXPECT_EQ(first.cells[static_cast<std::size_t>(index + 8)].date, (CivilDate{-849, 1, 9}));
 }
 
+// 圣诞节 on the 25th the Julian month shows, not on the proleptic Gregorian 25th (the
+// Julian 15th); a weekday festival on the weekday of the day itself.
+TEST(MonthModel, HistoricalMonthsPutWesternFestivalsOnTheirWrittenDates) {
+    const auto lowerOn = [](const Month& month, CivilDate date) {
+        const int index = month.CellOf(date);
+        return index < 0 ? std::string("(no cell)") : month.cells[static_cast<std::size_t>(index)].lower.Text;
+    };
+    const Month december = HistoricalMonthOf(1500, 12);
+    EXPECT_EQ(lowerOn(december, {1500, 12, 25}), "圣诞节");
+    EXPECT_NE(lowerOn(december, {1500, 12, 15}), "圣诞节");
+    const Month may = HistoricalMonthOf(1500, 5);
+    int mothersDay = 0;
+    for (const auto& cell : may.cells)
+        if (cell.inMonth && cell.lower.Text == "母亲节") mothersDay = cell.date.day;
+    EXPECT_EQ(mothersDay, 10) << "Julian May 1500 begins on a Friday: its second Sunday is the 10th";
+    // Gregorian months are as before.
+    EXPECT_EQ(lowerOn(MonthOf(1500, 12), {1500, 12, 25}), "圣诞节");
+}
+
 }  // namespace

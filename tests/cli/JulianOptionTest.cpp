@@ -54,7 +54,9 @@ TEST(ChncalJulian, FactsOfJulianDatesMatchTheDateTables) {
     }
 }
 
-TEST(ChncalJulian, TheSameDayHasTheSameFactsUnderEitherLabel) {
+// The lunar date, stems-branches, terms and era belong to the day; only the Western
+// festivals go by the date as written: 1 January of the Julian calendar is 元旦.
+TEST(ChncalJulian, TheSameDayHasTheSameFactsUnderEitherLabelButItsWrittenFestival) {
     const ChncalRun julian = RunChncal("--julian facts 1500-01-01");
     const ChncalRun gregorian = RunChncal("facts 1500-01-10");
     ASSERT_EQ(gregorian.exitCode, 0);
@@ -62,7 +64,18 @@ TEST(ChncalJulian, TheSameDayHasTheSameFactsUnderEitherLabel) {
     ASSERT_EQ(julianLines.size(), gregorianLines.size());
     EXPECT_EQ(julianLines[0], "date\t1500-01-01");
     EXPECT_EQ(gregorianLines[0], "date\t1500-01-10");
-    for (std::size_t i = 1; i < julianLines.size(); ++i) EXPECT_EQ(julianLines[i], gregorianLines[i]);
+    for (std::size_t i = 1; i < julianLines.size(); ++i) {
+        if (julianLines[i].rfind("holiday\t", 0) == 0) {
+            EXPECT_EQ(julianLines[i], "holiday\t元旦节");
+            EXPECT_EQ(gregorianLines[i], "holiday\t");
+        } else {
+            EXPECT_EQ(julianLines[i], gregorianLines[i]);
+        }
+    }
+    EXPECT_NE(RunChncal("--julian facts 1500-12-25").out.find("holiday\t圣诞节\n"), std::string::npos);
+    EXPECT_NE(RunChncal("--julian facts 1500-12-15").out.find("holiday\t\n"), std::string::npos);
+    // From the reform on both calendars write the same date.
+    EXPECT_NE(RunChncal("--julian facts 1600-12-25").out.find("holiday\t圣诞节\n"), std::string::npos);
 }
 
 TEST(ChncalJulian, DaysGoFromTheFourthToTheFifteenthOfOctober1582) {
