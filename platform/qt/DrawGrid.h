@@ -2,7 +2,8 @@
 // TDrawGrid: a grid of cells that draws nothing itself. Every cell is painted by the
 // OnDrawCell handler (through Painter(), the active QPainter); the area beyond the
 // last row and column is filled with Color. The grid has a current cell that the
-// mouse, the keyboard and code move, always asking OnSelectCell first:
+// mouse, the keyboard and code move; all but the owner's own moves ask OnSelectCell
+// first:
 //
 // - a left press on a cell asks OnSelectCell for it (and moves there if allowed),
 //   then reports OnMouseDown; while the button is held, every further cell entered
