@@ -133,10 +133,13 @@ void TChnCalendar::FillOneDay(const month_model::MonthCell& Day, int Record, con
 }
 
 // The refill's own move: the date is already set, so the grid is not to ask
-// GridSelectCell (which would set it again).
+// GridSelectCell (which would set it again). The row first, then the column, each a
+// move of its own that the grid reports with OnClick, as writing its Row and Col does.
 void TChnCalendar::MoveCurrentCellTo(int Record)
 {
-    FDayGrid->setCurrentCell((Record - 1) % 7 + 1, (Record - 1) / 7 + 1);
+    const int col = (Record - 1) % 7 + 1, row = (Record - 1) / 7 + 1;
+    FDayGrid->setCurrentCell(FDayGrid->Col(), row);
+    FDayGrid->setCurrentCell(col, row);
 }
 
 // Writes the date (Year, Month, Day) at midnight, stepping the day back until the

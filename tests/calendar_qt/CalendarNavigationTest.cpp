@@ -202,6 +202,13 @@ TEST_F(CalendarNavigationTest, DateSelectWhenThePointerRestsOnTheCurrentCell)
     RestPointerOn(0, 0);
     Calendar->setDateTime(EncodeDate(2009, 9, 23));
     EXPECT_EQ(Events, Strings{"Change"});
+
+    // The refill moves the row first, then the column: a pointer over the cell in
+    // between (23 September's column in 10 September's row) sees the current cell pass.
+    Events.clear();
+    RestPointerOn(4, 2);
+    Calendar->setDateTime(EncodeDate(2009, 9, 10));
+    EXPECT_EQ(Events, (Strings{"DateSelect", "Change"}));
 }
 
 // A failing date change on a cell falls back to the current moment.
