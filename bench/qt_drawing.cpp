@@ -48,7 +48,7 @@ QImage Pattern(int width, int height)
 void DrawCellLine(benchmark::State& state, const QString& text)
 {
     TBitmap cell;
-    cell.SetSize(40, 27);
+    cell.setSize(40, 27);
     TCanvas& canvas = *cell.Canvas();
     canvas.Font.Font = QFont(QStringLiteral("宋体"));
     canvas.Font.Font.setPixelSize(DesignPixelSize(9));
@@ -66,7 +66,7 @@ BENCHMARK(BM_DrawTextFitting)->Unit(benchmark::kMicrosecond);
 void BM_SelectionGradient(benchmark::State& state)
 {
     TBitmap cell;
-    cell.SetSize(40, 27);
+    cell.setSize(40, 27);
     for (auto _ : state)
         benchmark::DoNotOptimize(FillGradient(*cell.Canvas(), QRect(0, 0, 40, 27), 256, 0x53AE00, 0x65D500, 0));
 }
@@ -75,9 +75,9 @@ BENCHMARK(BM_SelectionGradient)->Unit(benchmark::kMicrosecond);
 void BM_BlendControlSizedPicture(benchmark::State& state)
 {
     TBitmap backdrop;
-    backdrop.SetSize(kControlWidth, kControlHeight);
+    backdrop.setSize(kControlWidth, kControlHeight);
     TBitmap picture;
-    picture.SetSize(kControlWidth, kControlHeight);
+    picture.setSize(kControlWidth, kControlHeight);
     picture.Canvas()->DrawImage(0, 0, Pattern(kControlWidth, kControlHeight));
     for (auto _ : state) BlendBitmap(backdrop, picture, QPoint(0, 0), 50, -1);
 }
@@ -86,8 +86,8 @@ BENCHMARK(BM_BlendControlSizedPicture)->Unit(benchmark::kMicrosecond);
 void BM_PaintBackdropCopy(benchmark::State& state)
 {
     TBitmap backdrop;
-    backdrop.SetSize(kControlWidth, kControlHeight);
-    backdrop.SetPixelFormat(pf24bit);  // as it is once a picture has been blended in
+    backdrop.setSize(kControlWidth, kControlHeight);
+    backdrop.setPixelFormat(pf24bit);  // as it is once a picture has been blended in
     QImage screen(kControlWidth, kControlHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&screen);
     TCanvas canvas(&painter);

@@ -17,19 +17,19 @@ namespace {
 // The calendar's grid at its default size: 9 x 7 cells on 298 x 186.
 void ShapeLikeTheCalendar(TDrawGrid& grid)
 {
-    grid.SetFixedCols(0);
-    grid.SetFixedRows(0);
-    grid.SetColCount(9);
-    grid.SetRowCount(7);
+    grid.setFixedCols(0);
+    grid.setFixedRows(0);
+    grid.setColCount(9);
+    grid.setRowCount(7);
     grid.resize(298, 186);
-    grid.SetColWidths(0, 6);
+    grid.setColWidths(0, 6);
     for (int col = 1; col <= 7; ++col)
-        grid.SetColWidths(col, 40);
-    grid.SetColWidths(8, 12);
-    grid.SetRowHeights(0, 18);
+        grid.setColWidths(col, 40);
+    grid.setColWidths(8, 12);
+    grid.setRowHeights(0, 18);
     for (int row = 1; row <= 5; ++row)
-        grid.SetRowHeights(row, 27);
-    grid.SetRowHeights(6, 33);
+        grid.setRowHeights(row, 27);
+    grid.setRowHeights(6, 33);
 }
 
 void BM_GridPaintAllCells(benchmark::State& state)
@@ -89,7 +89,7 @@ void BM_LabelAutoSizeCaption(benchmark::State& state)
     label.setFont(font);
     int year = 1;
     for (auto _ : state) {
-        label.SetCaption(QString::number(year));
+        label.setCaption(QString::number(year));
         year = year % 2100 + 1;
     }
     benchmark::DoNotOptimize(label.width());

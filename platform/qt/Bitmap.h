@@ -43,9 +43,6 @@ public:
     TPixelFormat PixelFormat() const { return FPixelFormat; }
     // Converts the pixels already there; switching to the same format does nothing.
     void setPixelFormat(TPixelFormat format);
-    // The former names, for bench/ until it moves to the ones above.
-    void SetSize(int width, int height) { setSize(width, height); }
-    void SetPixelFormat(TPixelFormat format) { setPixelFormat(format); }
 
     // The bytes of device-pixel row y (pf24bit: 3 per pixel, blue, green, red). Any
     // painting in progress is finished first, so the bytes are current. Null for a

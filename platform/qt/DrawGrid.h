@@ -74,13 +74,6 @@ public:
     int RowHeights(int row) const;
     void setColWidths(int col, int width);
     void setRowHeights(int row, int height);
-    // The former names, for bench/ until it moves to the ones above.
-    void SetColCount(int count) { setColCount(count); }
-    void SetRowCount(int count) { setRowCount(count); }
-    void SetFixedCols(int count) { setFixedCols(count); }
-    void SetFixedRows(int count) { setFixedRows(count); }
-    void SetColWidths(int col, int width) { setColWidths(col, width); }
-    void SetRowHeights(int row, int height) { setRowHeights(row, height); }
 
     // Current cell --------------------------------------------------------------------
     int Col() const { return current_.X; }

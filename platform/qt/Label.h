@@ -30,7 +30,6 @@ public:
 
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
-    void SetCaption(const QString& caption) { setCaption(caption); }   // the former name, for bench/
 
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool value);
