@@ -2,7 +2,8 @@
 
 #include "calendar/DayFacts.h"
 
-void SetDayAsWritten(TChnCal& cal, lunar::civil::Calendar calendar, std::int64_t dayNumber) {
+void SetDayAsWritten(TChnCal& cal, lunar::civil::Calendar calendar, std::int64_t dayNumber)
+{
     cal.SetDate(static_cast<TDateTime>(dayNumber));
     if (calendar != lunar::civil::Calendar::Gregorian) cal.FHoliday = day_facts::HolidayAsWritten(calendar, dayNumber);
 }

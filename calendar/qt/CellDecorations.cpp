@@ -9,32 +9,40 @@ namespace {
 
 // How much of a pixel a region covers whose edge lies `distance` device pixels from the
 // pixel's centre (positive: the centre is outside).
-double Coverage(double distance) { return std::clamp(0.5 - distance, 0.0, 1.0); }
+double Coverage(double distance)
+{
+    return std::clamp(0.5 - distance, 0.0, 1.0);
+}
 
 // Covered by a band `width` wide inside an edge, `inset` pixels in from it.
-double BandCoverage(double distanceToEdge, double inset, double width) {
+double BandCoverage(double distanceToEdge, double inset, double width)
+{
     return Coverage(distanceToEdge + inset) - Coverage(distanceToEdge + inset + width);
 }
 
 // Signed distance from a point to a rounded rectangle centred on the origin with half
 // sizes (halfWidth, halfHeight): negative inside.
-double RoundedBoxDistance(double x, double y, double halfWidth, double halfHeight, double radius) {
+double RoundedBoxDistance(double x, double y, double halfWidth, double halfHeight, double radius)
+{
     const double qx = std::abs(x) - (halfWidth - radius);
     const double qy = std::abs(y) - (halfHeight - radius);
     if (qx <= 0 || qy <= 0) return std::max(qx, qy) - radius;  // beside a straight edge
-    return std::sqrt(qx * qx + qy * qy) - radius;                 // beside a corner
+    return std::sqrt(qx * qx + qy * qy) - radius;              // beside a corner
 }
 
 // A colour's channels as integers, read once rather than for every pixel.
 struct Paint {
     explicit Paint(const QColor& color)
-        : red(color.red()), green(color.green()), blue(color.blue()), alpha(color.alphaF()) {}
+        : red(color.red()), green(color.green()), blue(color.blue()), alpha(color.alphaF())
+    {
+    }
     int red, green, blue;
     double alpha;
 };
 
 // Premultiplied `paint` laid over `below` with `coverage`.
-QRgb Over(QRgb below, const Paint& paint, double coverage) {
+QRgb Over(QRgb below, const Paint& paint, double coverage)
+{
     if (coverage <= 0) return below;
     const int alpha = static_cast<int>(paint.alpha * coverage * 255 + 0.5);
     const auto mix = [alpha](int top, int bottom) { return (top * alpha + bottom * (255 - alpha) + 127) / 255; };
@@ -42,7 +50,8 @@ QRgb Over(QRgb below, const Paint& paint, double coverage) {
                  mix(255, qAlpha(below)));
 }
 
-QImage BlankImage(QSize devicePixels, double devicePixelRatio) {
+QImage BlankImage(QSize devicePixels, double devicePixelRatio)
+{
     QImage image(devicePixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(devicePixelRatio);
@@ -51,7 +60,8 @@ QImage BlankImage(QSize devicePixels, double devicePixelRatio) {
 
 }  // namespace
 
-QImage SelectionImage(const SelectionLook& look) {
+QImage SelectionImage(const SelectionLook& look)
+{
     QImage image = BlankImage(look.devicePixels, look.devicePixelRatio);
     const double halfWidth = look.devicePixels.width() / 2.0, halfHeight = look.devicePixels.height() / 2.0;
     const double radius = std::clamp(look.radius, 0.0, std::min(halfWidth, halfHeight));
@@ -62,8 +72,8 @@ QImage SelectionImage(const SelectionLook& look) {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const double distance = RoundedBoxDistance(x + 0.5 - halfWidth, y + 0.5 - halfHeight, halfWidth,
-                                                       halfHeight, radius);
+            const double distance =
+                RoundedBoxDistance(x + 0.5 - halfWidth, y + 0.5 - halfHeight, halfWidth, halfHeight, radius);
             if (distance < -deepest) {
                 line[x] = plainFill;
                 continue;
@@ -77,7 +87,8 @@ QImage SelectionImage(const SelectionLook& look) {
     return image;
 }
 
-QImage RingImage(const RingLook& look) {
+QImage RingImage(const RingLook& look)
+{
     const int side = static_cast<int>(std::ceil(look.diameter)) + 2;
     QImage image = BlankImage(QSize(side, side), look.devicePixelRatio);
     const double centre = side / 2.0, outerRadius = look.diameter / 2.0;
@@ -93,7 +104,8 @@ QImage RingImage(const RingLook& look) {
     return image;
 }
 
-const QImage& DecorationCache::Selection(const SelectionLook& look) {
+const QImage& DecorationCache::Selection(const SelectionLook& look)
+{
     if (selection_.isNull() || !(look == selectionLook_)) {
         selection_ = SelectionImage(look);
         selectionLook_ = look;
@@ -101,7 +113,8 @@ const QImage& DecorationCache::Selection(const SelectionLook& look) {
     return selection_;
 }
 
-const QImage& DecorationCache::Ring(const RingLook& look) {
+const QImage& DecorationCache::Ring(const RingLook& look)
+{
     if (ring_.isNull() || !(look == ringLook_)) {
         ring_ = RingImage(look);
         ringLook_ = look;

@@ -11,10 +11,10 @@
 namespace cell_decorations {
 
 struct SelectionLook {
-    QSize devicePixels;      // the whole box, ring included
-    double radius = 0;       // corner radius, device pixels
-    double ringWidth = 1;    // device pixels, along the inside of the edge
-    QColor fill;             // may be translucent
+    QSize devicePixels;    // the whole box, ring included
+    double radius = 0;     // corner radius, device pixels
+    double ringWidth = 1;  // device pixels, along the inside of the edge
+    QColor fill;           // may be translucent
     QColor ring;
     bool focusRing = false;  // a thin second ring inside, in focusColor
     double focusInset = 0;   // device pixels from the edge to the focus ring
@@ -25,8 +25,8 @@ struct SelectionLook {
 };
 
 struct RingLook {
-    double diameter = 0;     // outer diameter, device pixels
-    double width = 1;        // device pixels
+    double diameter = 0;  // outer diameter, device pixels
+    double width = 1;     // device pixels
     QColor color;
     double devicePixelRatio = 1;
     bool operator==(const RingLook&) const = default;
