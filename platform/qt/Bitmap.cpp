@@ -8,7 +8,7 @@
 
 #include "platform/qt/Canvas.h"
 
-TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>(this)) {}
+TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(this)) {}
 
 TBitmap::~TBitmap()
 {
@@ -22,7 +22,7 @@ QImage::Format TBitmap::QtFormat(TPixelFormat format)
 
 void TBitmap::FinishPainting() const
 {
-    FCanvas->EndPainting();
+    canvas_->EndPainting();
 }
 
 namespace {
@@ -38,11 +38,11 @@ int DevicePixels(int logical, qreal ratio)
 
 void TBitmap::setDevicePixelRatio(qreal ratio)
 {
-    if (!(ratio > 0) || ratio == FDevicePixelRatio) return;
-    const int width = FWidth;
-    const int height = FHeight;
+    if (!(ratio > 0) || ratio == devicePixelRatio_) return;
+    const int width = width_;
+    const int height = height_;
     setSize(0, 0);
-    FDevicePixelRatio = ratio;
+    devicePixelRatio_ = ratio;
     setSize(width, height);
 }
 
@@ -50,23 +50,23 @@ void TBitmap::setSize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == FWidth && height == FHeight) return;
+    if (width == width_ && height == height_) return;
     FinishPainting();
     QImage resized;
     if (width > 0 && height > 0) {
-        resized = QImage(DevicePixels(width, FDevicePixelRatio), DevicePixels(height, FDevicePixelRatio),
-                         QtFormat(FPixelFormat));
+        resized = QImage(DevicePixels(width, devicePixelRatio_), DevicePixels(height, devicePixelRatio_),
+                         QtFormat(pixelFormat_));
         if (resized.isNull()) {  // out of memory: an empty bitmap rather than a broken one
             width = height = 0;
         } else {
-            resized.setDevicePixelRatio(FDevicePixelRatio);
+            resized.setDevicePixelRatio(devicePixelRatio_);
             resized.fill(Qt::white);
-            CopyOverlap(FImage, resized);
+            CopyOverlap(image_, resized);
         }
     }
-    FWidth = width;
-    FHeight = height;
-    FImage = std::move(resized);
+    width_ = width;
+    height_ = height;
+    image_ = std::move(resized);
     PixelsMayChange();
 }
 
@@ -81,52 +81,52 @@ void TBitmap::CopyOverlap(const QImage& from, QImage& to)
 
 void TBitmap::setPixelFormat(TPixelFormat format)
 {
-    if (format == FPixelFormat) return;
+    if (format == pixelFormat_) return;
     FinishPainting();
-    FPixelFormat = format;
+    pixelFormat_ = format;
     // A new image, not an in-place conversion: an image keeps the paint engine of its
     // first painter, set up for the old format.
-    if (!FImage.isNull()) FImage = ConvertPixels(FImage, QtFormat(format));
+    if (!image_.isNull()) image_ = ConvertPixels(image_, QtFormat(format));
     PixelsMayChange();
 }
 
 std::uint8_t* TBitmap::ScanLine(int y)
 {
-    if (y < 0 || y >= PixelHeight() || FImage.isNull()) return nullptr;
+    if (y < 0 || y >= PixelHeight() || image_.isNull()) return nullptr;
     FinishPainting();
     PixelsMayChange();
-    return FImage.scanLine(y);
+    return image_.scanLine(y);
 }
 
 const std::uint8_t* TBitmap::ScanLine(int y) const
 {
-    if (y < 0 || y >= PixelHeight() || FImage.isNull()) return nullptr;
+    if (y < 0 || y >= PixelHeight() || image_.isNull()) return nullptr;
     FinishPainting();
-    return FImage.constScanLine(y);
+    return image_.constScanLine(y);
 }
 
 QImage& TBitmap::Image()
 {
     FinishPainting();
     PixelsMayChange();
-    return FImage;
+    return image_;
 }
 
 const QImage& TBitmap::Image() const
 {
     FinishPainting();
-    return FImage;
+    return image_;
 }
 
 const QImage& TBitmap::DisplayImage() const
 {
     FinishPainting();
-    if (FPixelFormat == pfDevice) return FImage;
-    if (FDisplayStale) {
-        FDisplay = ConvertPixels(FImage, QtFormat(pfDevice));
-        FDisplayStale = false;
+    if (pixelFormat_ == pfDevice) return image_;
+    if (displayStale_) {
+        display_ = ConvertPixels(image_, QtFormat(pfDevice));
+        displayStale_ = false;
     }
-    return FDisplay;
+    return display_;
 }
 
 // Row by row here: Qt's own conversion of an image the size of the control spreads

@@ -24,8 +24,8 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     // Keeps the pixels that still fit (top-left anchored); new pixels are white.
     // Negative sizes count as 0; a size too large to hold counts as 0 × 0.
     void setSize(int width, int height);
@@ -34,13 +34,13 @@ public:
 
     // The device pixels per logical pixel (1 unless set). A new ratio makes new
     // pixels, all white.
-    qreal DevicePixelRatio() const { return FDevicePixelRatio; }
+    qreal DevicePixelRatio() const { return devicePixelRatio_; }
     void setDevicePixelRatio(qreal ratio);
     // The size in device pixels: what ScanLine rows and their pixels count.
-    int PixelWidth() const { return FImage.width(); }
-    int PixelHeight() const { return FImage.height(); }
+    int PixelWidth() const { return image_.width(); }
+    int PixelHeight() const { return image_.height(); }
 
-    TPixelFormat PixelFormat() const { return FPixelFormat; }
+    TPixelFormat PixelFormat() const { return pixelFormat_; }
     // Converts the pixels already there; switching to the same format does nothing.
     void setPixelFormat(TPixelFormat format);
 
@@ -50,7 +50,7 @@ public:
     std::uint8_t* ScanLine(int y);
     const std::uint8_t* ScanLine(int y) const;
 
-    TCanvas* Canvas() { return FCanvas.get(); }
+    TCanvas* Canvas() { return canvas_.get(); }
 
     // The pixels in the format the screen copies fastest: the image itself for
     // pfDevice; for pf24bit a converted copy, made again only after the pixels
@@ -63,23 +63,23 @@ public:
     const QImage& Image() const;
 
 private:
-    friend class TCanvas;  // paints into FImage without finishing itself
+    friend class TCanvas;  // paints into image_ without finishing itself
 
     void FinishPainting() const;
     // Called before the pixels may change (painting, scan lines, the image).
-    void PixelsMayChange() { FDisplayStale = true; }
+    void PixelsMayChange() { displayStale_ = true; }
     static QImage::Format QtFormat(TPixelFormat format);
     static void CopyOverlap(const QImage& from, QImage& to);
     // Between the two formats of TBitmap (RGB32 and BGR888) only.
     static QImage ConvertPixels(const QImage& from, QImage::Format format);
 
     // A bitmap may be 0 pixels wide and some pixels high; its image is then null.
-    int FWidth = 0;
-    int FHeight = 0;
-    qreal FDevicePixelRatio = 1;
-    QImage FImage;
-    mutable QImage FDisplay;
-    mutable bool FDisplayStale = true;
-    TPixelFormat FPixelFormat = pfDevice;
-    std::unique_ptr<TCanvas> FCanvas;
+    int width_ = 0;
+    int height_ = 0;
+    qreal devicePixelRatio_ = 1;
+    QImage image_;
+    mutable QImage display_;
+    mutable bool displayStale_ = true;
+    TPixelFormat pixelFormat_ = pfDevice;
+    std::unique_ptr<TCanvas> canvas_;
 };

@@ -10,9 +10,9 @@
 #include "platform/qt/DrawTextLines.h"
 #include "platform/qt/QtColor.h"
 
-TCanvas::TCanvas(TBitmap* bitmap) : FBitmap(bitmap) {}
+TCanvas::TCanvas(TBitmap* bitmap) : bitmap_(bitmap) {}
 
-TCanvas::TCanvas(QPainter* painter) : FPainter(painter) {}
+TCanvas::TCanvas(QPainter* painter) : painter_(painter) {}
 
 TCanvas::~TCanvas()
 {
@@ -21,17 +21,17 @@ TCanvas::~TCanvas()
 
 QPainter* TCanvas::Painter()
 {
-    if (!FBitmap) return FPainter;
-    FBitmap->PixelsMayChange();
-    if (FOwnPainter) return FOwnPainter.get();
-    if (FBitmap->FImage.isNull()) return nullptr;
-    FOwnPainter = std::make_unique<QPainter>(&FBitmap->FImage);
-    return FOwnPainter.get();
+    if (!bitmap_) return painter_;
+    bitmap_->PixelsMayChange();
+    if (ownPainter_) return ownPainter_.get();
+    if (bitmap_->image_.isNull()) return nullptr;
+    ownPainter_ = std::make_unique<QPainter>(&bitmap_->image_);
+    return ownPainter_.get();
 }
 
 void TCanvas::EndPainting()
 {
-    FOwnPainter.reset();
+    ownPainter_.reset();
 }
 
 void TCanvas::FillSpan(const QRect& rect, TColor color)
@@ -59,9 +59,9 @@ void TCanvas::Rectangle(const QRect& rect)
 
 void TCanvas::LineTo(int x, int y)
 {
-    const QPoint from = FPenPos;
-    FPenPos = QPoint(x, y);
-    if (Pen.Style == psClear || from == FPenPos) return;
+    const QPoint from = penPos_;
+    penPos_ = QPoint(x, y);
+    if (Pen.Style == psClear || from == penPos_) return;
     const int width = std::max(Pen.Width, 1);
     // Straight lines, the only ones the calendar draws, are exact spans without the
     // end point; others go to the painter.
@@ -73,13 +73,13 @@ void TCanvas::LineTo(int x, int y)
         FillSpan(QRect(x - (width - 1) / 2, top, width, std::abs(y - from.y())), Pen.Color);
     } else if (QPainter* painter = Painter()) {
         painter->setPen(QPen(ToQColor(Pen.Color), width, Qt::SolidLine, Qt::FlatCap));
-        painter->drawLine(from, FPenPos);
+        painter->drawLine(from, penPos_);
     }
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 {
-    if (&bitmap == FBitmap) return;
+    if (&bitmap == bitmap_) return;
     DrawImage(x, y, bitmap.DisplayImage());
 }
 
@@ -97,8 +97,8 @@ void TCanvas::StretchDraw(const QRect& rect, const QImage& image)
 
 void TCanvas::CopyRect(const QRect& rect, TCanvas& source, const QRect& sourceRect)
 {
-    if (&source == this || !source.FBitmap || rect.isEmpty() || sourceRect.isEmpty()) return;
-    const QImage& image = std::as_const(*source.FBitmap).DisplayImage();
+    if (&source == this || !source.bitmap_ || rect.isEmpty() || sourceRect.isEmpty()) return;
+    const QImage& image = std::as_const(*source.bitmap_).DisplayImage();
     if (image.isNull()) return;
     // The source rectangle is logical; the image counts device pixels.
     const qreal ratio = image.devicePixelRatio();
@@ -109,23 +109,23 @@ void TCanvas::CopyRect(const QRect& rect, TCanvas& source, const QRect& sourceRe
 
 TColor TCanvas::Pixels(int x, int y)
 {
-    if (!FBitmap) return -1;
-    const QImage& image = std::as_const(*FBitmap).Image();
+    if (!bitmap_) return -1;
+    const QImage& image = std::as_const(*bitmap_).Image();
     // The device pixel at the logical pixel's top-left corner.
     const qreal ratio = image.devicePixelRatio();
     const QPoint at(static_cast<int>(std::floor(x * ratio)), static_cast<int>(std::floor(y * ratio)));
-    if (x < 0 || y < 0 || x >= FBitmap->Width() || y >= FBitmap->Height() || !image.valid(at)) return -1;
+    if (x < 0 || y < 0 || x >= bitmap_->Width() || y >= bitmap_->Height() || !image.valid(at)) return -1;
     const QRgb rgb = image.pixel(at);
     return static_cast<TColor>(RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)));
 }
 
 const QFontMetricsF& TCanvas::Metrics()
 {
-    if (!FMetricsFont || !(*FMetricsFont == Font.Font)) {
-        FMetricsFont = Font.Font;
-        FMetrics.emplace(Font.Font);
+    if (!metricsFont_ || !(*metricsFont_ == Font.Font)) {
+        metricsFont_ = Font.Font;
+        metrics_.emplace(Font.Font);
     }
-    return *FMetrics;
+    return *metrics_;
 }
 
 int TCanvas::DrawText(const QString& text, const QRect& rect, unsigned flags)

@@ -87,9 +87,9 @@ public:
     void Rectangle(const QRect& rect);
     void Rectangle(int left, int top, int right, int bottom) { Rectangle(RectLTRB(left, top, right, bottom)); }
     // Lines from the pen position; the end point itself is not drawn.
-    void MoveTo(int x, int y) { FPenPos = QPoint(x, y); }
+    void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
     void LineTo(int x, int y);
-    QPoint PenPos() const { return FPenPos; }
+    QPoint PenPos() const { return penPos_; }
 
     // Copies a bitmap unscaled with its top-left corner at (x, y).
     void Draw(int x, int y, const TBitmap& bitmap);
@@ -122,12 +122,12 @@ private:
     const QFontMetricsF& Metrics();
     void FillSpan(const QRect& rect, TColor color);
 
-    TBitmap* FBitmap = nullptr;
-    QPainter* FPainter = nullptr;
-    std::unique_ptr<QPainter> FOwnPainter;
-    QPoint FPenPos;
+    TBitmap* bitmap_ = nullptr;
+    QPainter* painter_ = nullptr;
+    std::unique_ptr<QPainter> ownPainter_;
+    QPoint penPos_;
     // The metrics of the last font text was measured with: fonts rarely change
     // between two texts, and looking them up is the slow part of a short text.
-    std::optional<QFont> FMetricsFont;
-    std::optional<QFontMetricsF> FMetrics;
+    std::optional<QFont> metricsFont_;
+    std::optional<QFontMetricsF> metrics_;
 };

@@ -3,11 +3,11 @@
 #include "platform/qt/ListItemDelegate.h"
 
 TComboBox::TComboBox(QWidget* parent)
-    : QComboBox(parent), FItemDrawing(new ListItemDelegate(this, ListItemDelegate::FocusRectangle::Omitted))
+    : QComboBox(parent), itemDrawing_(new ListItemDelegate(this, ListItemDelegate::FocusRectangle::Omitted))
 {
-    setItemDelegate(FItemDrawing);
+    setItemDelegate(itemDrawing_);
 }
 
-int TComboBox::ItemHeight() const { return FItemDrawing->ItemHeight(); }
+int TComboBox::ItemHeight() const { return itemDrawing_->ItemHeight(); }
 
-void TComboBox::setItemHeight(int height) { FItemDrawing->setItemHeight(height); }
+void TComboBox::setItemHeight(int height) { itemDrawing_->setItemHeight(height); }

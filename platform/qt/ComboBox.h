@@ -17,5 +17,5 @@ public:
     void setItemHeight(int height);
 
 private:
-    ListItemDelegate* FItemDrawing;
+    ListItemDelegate* itemDrawing_;
 };

@@ -14,22 +14,22 @@ TFlatButton::TFlatButton(QWidget* parent) : QAbstractButton(parent)
 
 void TFlatButton::setColor(TColor color)
 {
-    FColor = color;
-    FParentColor = false;
+    color_ = color;
+    parentColor_ = false;
     update();
 }
 
 void TFlatButton::setParentColor(bool parentColor)
 {
-    FParentColor = parentColor;
+    parentColor_ = parentColor;
     update();
 }
 
 QColor TFlatButton::FaceColor() const
 {
-    if (FParentColor && parentWidget())
+    if (parentColor_ && parentWidget())
         return parentWidget()->palette().color(QPalette::Window);
-    return ToQColor(FColor);
+    return ToQColor(color_);
 }
 
 QSize TFlatButton::sizeHint() const

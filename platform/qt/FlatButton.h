@@ -20,11 +20,11 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
 
-    TColor Color() const { return FColor; }
+    TColor Color() const { return color_; }
     // Giving the button a colour of its own ends ParentColor, as storing one does.
     void setColor(TColor color);
 
-    bool ParentColor() const { return FParentColor; }
+    bool ParentColor() const { return parentColor_; }
     void setParentColor(bool parentColor);
 
     // The colour the face is filled with when the button rests.
@@ -36,6 +36,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TColor FColor = clBtnFace;
-    bool FParentColor = true;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = true;
 };

@@ -7,30 +7,30 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QPixmap& picture)
 {
-    FPicture = picture;
+    picture_ = picture;
     update();
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, FPicture);
+    painter.drawPixmap(0, 0, picture_);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        FLeftButtonHeld = true;
+        leftButtonHeld_ = true;
     QWidget::mousePressEvent(event);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
     // A press that is dragged off the image before release is not a click.
-    const bool click = event->button() == Qt::LeftButton && FLeftButtonHeld &&
+    const bool click = event->button() == Qt::LeftButton && leftButtonHeld_ &&
                        rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
-        FLeftButtonHeld = false;
+        leftButtonHeld_ = false;
     QWidget::mouseReleaseEvent(event);
     if (click)
         emit clicked();

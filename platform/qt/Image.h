@@ -13,7 +13,7 @@ class TImage : public QWidget
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    QPixmap Picture() const { return FPicture; }
+    QPixmap Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
 
 signals:
@@ -25,6 +25,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap FPicture;
-    bool FLeftButtonHeld = false;
+    QPixmap picture_;
+    bool leftButtonHeld_ = false;
 };

@@ -3,18 +3,18 @@
 #include "platform/qt/ListItemDelegate.h"
 
 TListBox::TListBox(QWidget* parent)
-    : QListWidget(parent), FItemDrawing(new ListItemDelegate(this, ListItemDelegate::FocusRectangle::Drawn))
+    : QListWidget(parent), itemDrawing_(new ListItemDelegate(this, ListItemDelegate::FocusRectangle::Drawn))
 {
-    setItemDelegate(FItemDrawing);
+    setItemDelegate(itemDrawing_);
     setUniformItemSizes(true);
     // Rows are as wide as the list: long entries are cut, never scrolled sideways.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-int TListBox::ItemHeight() const { return FItemDrawing->ItemHeight(); }
+int TListBox::ItemHeight() const { return itemDrawing_->ItemHeight(); }
 
 void TListBox::setItemHeight(int height)
 {
-    FItemDrawing->setItemHeight(height);
+    itemDrawing_->setItemHeight(height);
     doItemsLayout();
 }

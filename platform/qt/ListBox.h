@@ -18,5 +18,5 @@ public:
     void setItemHeight(int height);
 
 private:
-    ListItemDelegate* FItemDrawing;
+    ListItemDelegate* itemDrawing_;
 };

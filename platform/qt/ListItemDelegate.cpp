@@ -6,7 +6,7 @@
 #include "platform/qt/ListBoxItemDrawing.h"
 
 ListItemDelegate::ListItemDelegate(QWidget* owner, FocusRectangle focusRectangle)
-    : QAbstractItemDelegate(owner), FOwner(owner), FFocusRectangle(focusRectangle)
+    : QAbstractItemDelegate(owner), owner_(owner), focusRectangle_(focusRectangle)
 {
 }
 
@@ -14,12 +14,12 @@ void ListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     ListBoxRowState state;
     state.selected = option.state.testFlag(QStyle::State_Selected);
-    state.focused = FFocusRectangle == FocusRectangle::Drawn && option.state.testFlag(QStyle::State_HasFocus);
-    painter->setFont(FOwner->font());
+    state.focused = focusRectangle_ == FocusRectangle::Drawn && option.state.testFlag(QStyle::State_HasFocus);
+    painter->setFont(owner_->font());
     DrawListBoxItem(*painter, option.rect, index.data(Qt::DisplayRole).toString(),
-                    FOwner->palette().color(QPalette::Base), state);
+                    owner_->palette().color(QPalette::Base), state);
 }
 
 // Only the height counts: a list view without wrapping stretches every row to the
 // width of its viewport (which shrinks when a scroll bar appears).
-QSize ListItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, FItemHeight}; }
+QSize ListItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, itemHeight_}; }

@@ -12,14 +12,14 @@ public:
 
     ListItemDelegate(QWidget* owner, FocusRectangle focusRectangle);
 
-    int ItemHeight() const { return FItemHeight; }
-    void setItemHeight(int height) { FItemHeight = height; }
+    int ItemHeight() const { return itemHeight_; }
+    void setItemHeight(int height) { itemHeight_ = height; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    QWidget* FOwner;
-    FocusRectangle FFocusRectangle;
-    int FItemHeight = 13;
+    QWidget* owner_;
+    FocusRectangle focusRectangle_;
+    int itemHeight_ = 13;
 };
