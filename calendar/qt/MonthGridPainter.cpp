@@ -55,12 +55,13 @@ CellFonts FontsFor(const QFont& base, double cellWidth, double cellHeight) {
     return fonts;
 }
 
-// The weekday heads in the lower line's face wherever it fits the header, as it does at
-// usual sizes: one face size fewer to load, and the heads share 一 to 六 with the lunar
-// days.
+// The weekday heads: half the header's height, 11 to 20 pixels; in the lower line's
+// face where that is within a pixel or two of it, as at the window's usual size: one
+// face size fewer to load, and the heads share 一 to 六 with the lunar days.
 QFont HeaderFont(const QFont& base, const MonthGridLayout& layout, const QFont& lowerLine) {
-    if (lowerLine.pixelSize() <= layout.header.height() * 0.6) return lowerLine;
-    return SizedFont(base, std::clamp(layout.header.height() * 0.5, 11.0, 20.0));
+    const double size = std::clamp(layout.header.height() * 0.5, 11.0, 20.0);
+    if (std::abs(lowerLine.pixelSize() - size) <= size * 0.1) return lowerLine;
+    return SizedFont(base, size);
 }
 
 void PaintHeader(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
