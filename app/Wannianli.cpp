@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/qt/FontSubstitutions.h"
+#include "platform/qt/LazyStandardIcons.h"
 #include "WannianliArguments.h"
 #include "WannianliWindow.h"
 #include "calendar/qt/UserHolidayFile.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     // program's banner and icon, and loading the icon would load Qt's image plugins
     // before the first paint. 万年历's icon comes with its desktop entry.
     InstallFontSubstitutions();
+    InstallLazyStandardIcons();
     // Menus, tooltips and dialogs in the window's CJK sans too.
     WannianliWindow::useProgramFont();
 
