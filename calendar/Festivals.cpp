@@ -64,6 +64,23 @@ bool WeekdayRuleHolds(const HolidayRule& rule, int day, int weekday) {
     return (day - 1) / 7 == rule.ordinal && weekday == rule.weekday;
 }
 
+// The festival of day `day` of `month`; `weekdayOf()` gives the day's weekday (1 =
+// Sunday), asked only when a rule of the month goes by weekday.
+template <class WeekdayOf>
+std::string_view FestivalOfDay(int month, int day, WeekdayOf weekdayOf) {
+    if (month < 1 || month > 12) {
+        return {};
+    }
+    for (int i = kFirstRuleOfMonth[month]; i < kFirstRuleOfMonth[month + 1]; ++i) {
+        const HolidayRule& rule = kHolidayRules[i];
+        const bool holds = rule.day != 0 ? rule.day == day : WeekdayRuleHolds(rule, day, weekdayOf());
+        if (holds) {
+            return rule.text;
+        }
+    }
+    return {};
+}
+
 // Lunar festivals on a fixed day of a fixed month; 除夕 is handled apart.
 struct LunarHolidayRule {
     int lunarDay;
@@ -104,23 +121,14 @@ bool NextDayIsLunarNewYear(int year, int month, int day) {
 namespace day_facts {
 
 std::string_view HolidayOnDay(int month, int day, int weekday) {
-    if (month < 1 || month > 12) {
-        return {};
-    }
-    for (int i = kFirstRuleOfMonth[month]; i < kFirstRuleOfMonth[month + 1]; ++i) {
-        const HolidayRule& rule = kHolidayRules[i];
-        const bool holds = rule.day != 0 ? rule.day == day : WeekdayRuleHolds(rule, day, weekday);
-        if (holds) {
-            return rule.text;
-        }
-    }
-    return {};
+    return FestivalOfDay(month, day, [weekday] { return weekday; });
 }
 
 std::string_view HolidayOn(int year, int month, int day) {
-    TDateTime date = 0;
-    const int weekday = TryEncodeDate(year, month, day, date) ? DayOfWeek(date) : 0;  // 0: no weekday rule holds
-    return HolidayOnDay(month, day, weekday);
+    return FestivalOfDay(month, day, [=] {
+        TDateTime date = 0;
+        return TryEncodeDate(year, month, day, date) ? DayOfWeek(date) : 0;  // 0: no weekday rule holds
+    });
 }
 
 std::string_view HolidayAsWritten(lunar::civil::Calendar calendar, std::int64_t dayNumber) {
