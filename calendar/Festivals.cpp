@@ -61,7 +61,7 @@ constexpr std::array<int, 14> kFirstRuleOfMonth = [] {
 
 // `weekday` 1 = Sunday .. 7 = Saturday, the weekday of `day`.
 bool WeekdayRuleHolds(const HolidayRule& rule, int day, int weekday) {
-    return (day - 1) / 7 == rule.ordinal && weekday == rule.weekday;
+    return (static_cast<std::int64_t>(day) - 1) / 7 == rule.ordinal && weekday == rule.weekday;  // any int day
 }
 
 // The festival of day `day` of `month`; `weekdayOf()` gives the day's weekday (1 =
