@@ -1,6 +1,7 @@
 #include "platform/qt/Label.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -40,8 +41,12 @@ void TLabel::setAlignment(TAlignment value)
 {
     if (alignment_ == value)
         return;
-    // A right-aligned label keeps the right edge its last size gave it.
-    if (boundsPending_)
+    // A right-aligned label keeps the right edge its last size gave it. While sizing
+    // waits, that last sizing waits too: what it measures is kept, so the font is
+    // not loaded before the label is seen.
+    if (boundsPending_ && autoSize_ && !pendingSizing_)
+        pendingSizing_ = Sizing{ShownLines(), font(), alignment_, rightLimit_, size()};
+    else if (boundsPending_)
         AdjustBounds();
     alignment_ = value;
     update();
@@ -139,14 +144,25 @@ QString TLabel::ShownText(const QString& line) const
 
 QSize TLabel::TextExtent() const
 {
-    const QFontMetrics metrics(font());
-    const QStringList lines = MeasuredText().split(QLatin1Char('\n'));
-    int width = 0;
-    for (const QString& line : lines) {
-        QString shown = ShownText(line);
-        shown.remove(QLatin1Char('\r'));
-        width = qMax(width, metrics.horizontalAdvance(shown));
+    return Extent(ShownLines(), font());
+}
+
+QStringList TLabel::ShownLines() const
+{
+    QStringList lines = MeasuredText().split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        line = ShownText(line);
+        line.remove(QLatin1Char('\r'));
     }
+    return lines;
+}
+
+QSize TLabel::Extent(const QStringList& lines, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : lines)
+        width = qMax(width, metrics.horizontalAdvance(line));
     return {width, static_cast<int>(lines.size()) * metrics.height()};
 }
 
@@ -162,15 +178,24 @@ void TLabel::BoundsChanged()
 void TLabel::AdjustBounds()
 {
     boundsPending_ = false;
+    // The sizing an alignment change left waiting comes first, unless the label has
+    // been given another size since (that size is then the one its edge keeps).
+    if (const std::optional<Sizing> sizing = std::exchange(pendingSizing_, std::nullopt);
+        sizing && size() == sizing->sizeBefore)
+        SizeTo(Extent(sizing->lines, sizing->font), sizing->alignment, sizing->rightLimit);
     if (!autoSize_)
         return;
-    const QSize extent = TextExtent();
+    SizeTo(TextExtent(), alignment_, rightLimit_);
+}
+
+void TLabel::SizeTo(QSize extent, TAlignment alignment, int rightLimit)
+{
     int left = x();
-    if (alignment_ == taRightJustify)
+    if (alignment == taRightJustify)
         left += width() - extent.width(); // the right edge stays where it was
     int width = extent.width();
-    if (rightLimit_ >= 0)
-        width = std::max(0, std::min(width, rightLimit_ - left));
+    if (rightLimit >= 0)
+        width = std::max(0, std::min(width, rightLimit - left));
     setGeometry(left, y(), width, extent.height());
 }
 

@@ -7,7 +7,11 @@
 //
 // A left press and release over it raises OnClick; a right click pops up its
 // PopupMenu at the pointer.
+#include <optional>
+
+#include <QFont>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include "platform/Color.h"
@@ -90,6 +94,18 @@ private:
     int TextFlags() const;
     QString MeasuredText() const;
     QString ShownText(const QString& line) const;
+    QStringList ShownLines() const;   // the caption's lines as measured and shown
+    static QSize Extent(const QStringList& lines, const QFont& font);
+    void SizeTo(QSize extent, TAlignment alignment, int rightLimit);
+
+    // A sizing that waits for the first display, with what it measures.
+    struct Sizing {
+        QStringList lines;
+        QFont font;
+        TAlignment alignment;
+        int rightLimit;
+        QSize sizeBefore;
+    };
 
     QString caption_;
     bool autoSize_ = true;
@@ -101,6 +117,7 @@ private:
     bool sizeWhenShown_ = false;
     bool shown_ = false;          // has been shown
     bool boundsPending_ = false;  // a change waits for the label to be shown
+    std::optional<Sizing> pendingSizing_;  // the sizing an alignment change left waiting
     bool leftPressed_ = false;
     TColor fontColor_ = clWindowText;
     TColor color_ = clBtnFace;

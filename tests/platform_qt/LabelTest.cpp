@@ -55,8 +55,8 @@ TEST(Label, AutoSizesToItsCaption)
 
 // A label that sizes when shown waits while its window has never been displayed,
 // then takes the size it would have had (a right-aligned one keeping the right edge
-// its last size gave it); being shown, or its parent painted by a grab, both count.
-// A right limit keeps its right edge inside.
+// its last size gave it, or the size it was given while it waited); being shown, or
+// its parent painted by a grab, both count. A right limit keeps its right edge inside.
 TEST(Label, SizeWhenShownWaitsForTheFirstDisplay)
 {
     for (const bool byGrab : {false, true}) {
@@ -66,7 +66,8 @@ TEST(Label, SizeWhenShownWaitsForTheFirstDisplay)
         TLabel left(&parent);
         TLabel right(&parent);
         TLabel limited(&parent);
-        for (TLabel* label : {&left, &right, &limited}) {
+        TLabel resized(&parent);
+        for (TLabel* label : {&left, &right, &limited, &resized}) {
             label->setSizeWhenShown(true);
             label->setFont(Arial24Bold());
         }
@@ -79,7 +80,13 @@ TEST(Label, SizeWhenShownWaitsForTheFirstDisplay)
         limited.move(200, 50);
         limited.setRightLimit(290);
         limited.setCaption(QStringLiteral("a caption much wider than ninety pixels"));
-        EXPECT_EQ(left.size(), QSize(TLabel::InitialWidth, TLabel::InitialHeight)) << "nothing measured yet";
+        resized.move(100, 60);
+        resized.setCaption(QString());
+        resized.setAlignment(taRightJustify);
+        resized.resize(50, 20);   // the right edge is now 149
+        resized.setCaption(QStringLiteral("12"));
+        for (TLabel* label : {&left, &right})
+            EXPECT_EQ(label->size(), QSize(TLabel::InitialWidth, TLabel::InitialHeight)) << "nothing measured yet";
 
         if (byGrab)
             (void)parent.grab();
@@ -90,6 +97,8 @@ TEST(Label, SizeWhenShownWaitsForTheFirstDisplay)
         EXPECT_EQ(right.geometry().right(), rightEdge);
         EXPECT_EQ(right.width(), metrics.horizontalAdvance(QStringLiteral("12")));
         EXPECT_EQ(limited.geometry(), QRect(200, 50, 90, metrics.height()));
+        EXPECT_EQ(resized.geometry().right(), 149);
+        EXPECT_EQ(resized.width(), metrics.horizontalAdvance(QStringLiteral("12")));
         left.setCaption(QStringLiteral("1"));   // from now on at once
         EXPECT_EQ(left.width(), metrics.horizontalAdvance(QStringLiteral("1")));
     }
