@@ -2,6 +2,8 @@
 // TImage: shows its Picture at its top-left corner at the picture's own size, neither
 // stretched nor centred; what the picture does not cover shows the parent's colour.
 // A left-button press released over the image emits clicked() (the image's OnClick).
+// A form gives the picture as a file (PictureFile, a resource path): it is read in the
+// format its suffix names.
 #include <QPixmap>
 #include <QWidget>
 
@@ -9,12 +11,16 @@ class TImage : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
+    Q_PROPERTY(QString PictureFile READ PictureFile WRITE setPictureFile)
 
 public:
     explicit TImage(QWidget* parent = nullptr);
 
     QPixmap Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
+    // The file the picture was read from; a file that cannot be read gives no picture.
+    QString PictureFile() const { return pictureFile_; }
+    void setPictureFile(const QString& fileName);
 
 signals:
     void clicked();
@@ -26,5 +32,6 @@ protected:
 
 private:
     QPixmap picture_;
+    QString pictureFile_;
     bool leftButtonHeld_ = false;
 };
