@@ -6,10 +6,12 @@
 #include <QIcon>
 
 #include "platform/qt/FontSubstitutions.h"
+#include "platform/qt/TextShaping.h"
 
 void PrepareApplication()
 {
     InstallFontSubstitutions();
+    ShapeApplicationTextOnlyWhereNeeded();
     LoadAppResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Project1.ico")));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What both programs do once their QApplication exists and before any window is
-// built: the Windows face names mapped to installed fonts, the resources (banner,
-// icon) loaded, and the program's icon set for windows without one of their own.
+// What the name program does once its QApplication exists and before any window is
+// built: the Windows face names mapped to installed fonts, text shaped only where its
+// script needs it, the resources (banner, icon) loaded, and the program's icon set for
+// windows without one of their own.
 void PrepareApplication();

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include "calendar/qt/UserHolidayFile.h"
+#include "platform/qt/TextShaping.h"
 
 namespace {
 
@@ -62,11 +63,7 @@ bool IsCjkSans(const QFont& font)
 // Fully hinted: stems snap to the pixel grid, which keeps the dense strokes of small
 // Chinese text crisp on ordinary screens, and glyphs sit on whole pixels, so each is
 // rasterised once per size instead of once for each of the quarter-pixel offsets it
-// happens to fall on (that was a third of the first paint's glyph work). Chinese text
-// and digits need no OpenType shaping (no joining, reordering or marks), so Qt maps
-// characters to glyphs directly instead of building HarfBuzz shape plans for every
-// size: the pixels are the same, and the first paint does a sixth less work. Scripts
-// that do need shaping (typed into the jump field, say) are still shaped.
+// happens to fall on (that was a third of the first paint's glyph work).
 QFont CjkSans(QFont font)
 {
     const QStringList& families = CjkSansFamilies();
@@ -74,9 +71,8 @@ QFont CjkSans(QFont font)
                                         [](const QString& family) { return QFontDatabase::hasFamily(family); });
     font.setFamilies(installed != families.end() ? QStringList{*installed} : families);
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::PreferNoShaping);
     if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * kFontScale);
-    return font;
+    return ShapedOnlyWhereNeeded(font);
 }
 
 }  // namespace

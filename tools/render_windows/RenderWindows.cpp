@@ -25,6 +25,7 @@
 #include "platform/DateRoutines.h"
 #include "platform/qt/DarkPalette.h"
 #include "platform/qt/FontSubstitutions.h"
+#include "platform/qt/TextShaping.h"
 #include "tools/RenderDate.h"
 
 namespace {
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     QApplication app(argc, argv);
     InstallFontSubstitutions();
+    ShapeApplicationTextOnlyWhereNeeded();
 
     QStringList args = app.arguments().mid(1);
     Options options;

@@ -1,0 +1,14 @@
+#include "platform/qt/TextShaping.h"
+
+#include <QGuiApplication>
+
+QFont ShapedOnlyWhereNeeded(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+void ShapeApplicationTextOnlyWhereNeeded()
+{
+    QGuiApplication::setFont(ShapedOnlyWhereNeeded(QGuiApplication::font()));
+}
