@@ -3,7 +3,6 @@
 #include "AppResources.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include "platform/qt/FontSubstitutions.h"
 #include "platform/qt/TextShaping.h"
@@ -13,5 +12,5 @@ void PrepareApplication()
     InstallFontSubstitutions();
     ShapeApplicationTextOnlyWhereNeeded();
     LoadAppResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Project1.ico")));
+    QApplication::setWindowIcon(ProgramIcon());
 }

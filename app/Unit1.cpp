@@ -52,6 +52,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     LoadAppResources();  // the banner and the icon
     setupUi(this);
+    setWindowIcon(ProgramIcon());   // the form's own icon, the program's
     // uic keeps only the size of a form's stored geometry; the stored screen
     // position is applied here.
     move(359, 160);

@@ -1,9 +1,9 @@
 #include "platform/qt/Image.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "platform/qt/ImageFile.h"
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
@@ -13,15 +13,10 @@ void TImage::setPicture(const QPixmap& picture)
     update();
 }
 
-// The format is the one the suffix names: left to guess, Qt first loads every image
-// plugin (and the libraries behind them) to ask whether it reads the file, even for
-// the BMP and PNG it reads itself.
 void TImage::setPictureFile(const QString& fileName)
 {
     pictureFile_ = fileName;
-    QImageReader reader(fileName, QFileInfo(fileName).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    setPicture(QPixmap::fromImage(reader.read()));
+    setPicture(QPixmap::fromImage(ReadImageFile(fileName)));
 }
 
 void TImage::paintEvent(QPaintEvent*)

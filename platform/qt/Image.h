@@ -3,7 +3,7 @@
 // stretched nor centred; what the picture does not cover shows the parent's colour.
 // A left-button press released over the image emits clicked() (the image's OnClick).
 // A form gives the picture as a file (PictureFile, a resource path): it is read in the
-// format its suffix names.
+// format its suffix names (ReadImageFile).
 #include <QPixmap>
 #include <QWidget>
 

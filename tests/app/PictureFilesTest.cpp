@@ -1,8 +1,15 @@
-// The banner and icon files as committed (drawn by tools/banner): their exact kind.
+// The banner and icon files as committed (drawn by tools/banner): their exact kind, and
+// the icon's images as the programs' windows take them.
+#include <QBuffer>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include "AppResources.h"
 
 namespace {
 
@@ -58,5 +65,28 @@ TEST(PictureFiles, IconHoldsA16And32PixelImageOf256Colours)
         ASSERT_LE(offset + 40, quint32(ico.size()));
         EXPECT_EQ(U16(ico, int(offset) + 14), 8);  // the image's own header agrees
         EXPECT_EQ(U32(ico, int(offset) + 8), quint32(2 * sizes[i]));  // colour rows + mask rows
+    }
+}
+
+// The windows' icon images (PNG) are the .ico's two images, pixel for pixel, and the
+// windows show them.
+TEST(PictureFiles, IconImagesBesideTheIcoAreItsImages)
+{
+    QBuffer ico;
+    ico.setData(ReadAppFile("Project1.ico"));
+    ico.open(QIODevice::ReadOnly);
+    QImageReader reader(&ico, "ico");
+    ASSERT_EQ(reader.imageCount(), 2);
+    const QIcon programIcon = ProgramIcon();
+    for (int i = 0; i < 2; ++i) {
+        QImage fromIco;
+        ASSERT_TRUE(reader.jumpToImage(i) && reader.read(&fromIco));
+        const int size = fromIco.width();
+        SCOPED_TRACE(size);
+        const QString pngName = QStringLiteral("Project1-%1.png").arg(size);
+        const QImage png = QImage::fromData(ReadAppFile(pngName.toLatin1().constData()), "PNG");
+        EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32), fromIco.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(programIcon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
+                  fromIco.convertToFormat(QImage::Format_ARGB32));
     }
 }

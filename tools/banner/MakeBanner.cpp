@@ -1,5 +1,6 @@
 // make_banner <folder>: draws into <folder>, normally app/, the banner (Banner.bmp) and
-// the icon (Project1.ico) of 公司起名, the Windows icon of 万年历 (Wannianli.ico), and
+// the icon (Project1.ico, and its two images as Project1-16.png and Project1-32.png)
+// of 公司起名, the Windows icon of 万年历 (Wannianli.ico), and
 // the desktop icons of both in icons/hicolor/<size>x<size>/apps/ (PNG, the sizes
 // desktops ask for).
 #include <QBuffer>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -103,6 +105,25 @@ QByteArray Png(const QImage& image)
     return bytes;
 }
 
+// The program icon's images as PNG files beside the .ico (Project1-16.png, ...), read
+// back from the .ico so they hold exactly its 256-colour pixels: the programs' windows
+// take them where reading the .ico would need Qt's ICO plugin.
+bool WriteIconImages(const QDir& folder, const QString& name, const QByteArray& icon)
+{
+    QBuffer buffer;
+    buffer.setData(icon);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    const int count = reader.imageCount();
+    for (int i = 0; i < count; ++i) {
+        QImage image;
+        if (!reader.jumpToImage(i) || !reader.read(&image)) return false;
+        const QString path = folder.filePath(QStringLiteral("%1-%2.png").arg(name).arg(image.width()));
+        if (!Write(path, Png(image))) return false;
+    }
+    return count > 0;
+}
+
 // The desktop icons, named as the desktop entries ask for them: 名 for 公司起名, 历 for 万年历.
 bool WriteDesktopIcons(const QDir& folder)
 {
@@ -131,8 +152,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QByteArray nameIcon = ProgramIcon(QStringLiteral("名"));
     const bool ok = Write(folder.filePath(QStringLiteral("Banner.bmp")), Bitmap24(DrawBanner())) &&
-                    Write(folder.filePath(QStringLiteral("Project1.ico")), ProgramIcon(QStringLiteral("名"))) &&
+                    Write(folder.filePath(QStringLiteral("Project1.ico")), nameIcon) &&
+                    WriteIconImages(folder, QStringLiteral("Project1"), nameIcon) &&
                     Write(folder.filePath(QStringLiteral("Wannianli.ico")), ProgramIcon(QStringLiteral("历"))) &&
                     WriteDesktopIcons(folder);
     return ok ? 0 : 1;
