@@ -8,6 +8,7 @@
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/DesignPixels.h"
+#include "platform/qt/FontSubstitutions.h"
 #include "platform/qt/VisualStyle.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 TFont WatermarkFont(const QFont& controlFont, int points, TColor color)
 {
     QFont font = controlFont;
-    font.setFamily(QStringLiteral("Arial Black"));
+    font.setFamily(InstalledFamilyFor(QStringLiteral("Arial Black")));
     font.setWeight(QFont::Black);
     font.setPixelSize(DesignPixelSize(points));
     return TFont{font, color, ANSI_CHARSET};
