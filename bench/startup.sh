@@ -4,7 +4,10 @@
 # (hyperfine, the three side by side in one run), and peak memory (maximum resident
 # set size, GNU time), as whole processes on the offscreen platform. The programs end
 # right after their first paint because CHN_QUIT_AFTER_FIRST_PAINT=1 is set; wannianli
-# reads and writes its settings in a scratch folder.  Usage: bench/startup.sh [build dir]
+# reads and writes its settings in a scratch folder. Last, the same start-ups run in
+# pairs with the minimal program (bench/startup_pairs.py), whose per-pair ratios hold
+# when the machine's speed drifts between hyperfine's separate series.
+# Usage: bench/startup.sh [build dir]
 set -euo pipefail
 build="${1:-$(dirname "$0")/../build}"
 minimal="$build/bench/minimal/minimal_window"
@@ -38,3 +41,4 @@ for x in r[1:]:
     name = x["command"].rsplit("/", 1)[-1]
     print(f"median to first paint: minimal {minimal:.1f} ms, {name} {x['median'] * 1000:.1f} ms, ratio {x['median'] * 1000 / minimal:.2f}")
 PY
+"$(dirname "$0")/startup_pairs.py" "$build" 60
