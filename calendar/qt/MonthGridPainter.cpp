@@ -50,8 +50,12 @@ CellFonts FontsFor(const QFont& base, double cellWidth, double cellHeight) {
     fonts.dayNumber = SizedFont(base, std::min(cellHeight * kDayNumberShare, cellWidth * 0.42), QFont::DemiBold);
     fonts.lowerLine = SizedFont(base, std::max(kMinimumLowerLine, std::min(cellHeight * kLowerLineShare, cellWidth * 0.22)));
     fonts.badgeSize = std::clamp(std::min(cellHeight, cellWidth) * 0.30, 12.0, 26.0);
-    // The badge's 休 and 班 in the lower line's font: one face size fewer to load.
-    fonts.badge = fonts.lowerLine;
+    // The badge's 休 and 班 in the lower line's font where it fits the square, as at the
+    // window's usual size (one face size fewer to load); in larger cells the lower
+    // line outgrows the square, and the badge has its own size.
+    fonts.badge = fonts.lowerLine.pixelSize() <= fonts.badgeSize * 0.8
+                      ? fonts.lowerLine
+                      : SizedFont(base, fonts.badgeSize * 0.72, QFont::Bold);
     return fonts;
 }
 

@@ -339,6 +339,42 @@ TEST_F(ChineseCalendarWidgetTest, DaysOffAndMakeUpDaysWearABadgeInTheCellsCorner
     EXPECT_NE(plain.pixelColor(QPointF(cell.right() - 6, cell.top() + 6).toPoint()), colors.offBadge);
 }
 
+// The badge's 休 stays inside its square at every size: the lower line's face, which
+// the badge borrows where it fits, grows past the square in a large window.
+TEST_F(ChineseCalendarWidgetTest, TheBadgesCharacterStaysInsideItsSquare) {
+    const holidays::HolidaySchedule schedule;
+    widget.setHolidaySchedule(&schedule);
+    widget.setSelectedDate(QDate(2024, 2, 20));
+    // (In a small window the day number itself comes up to the badge.)
+    for (const QSize size : {QSize(900, 640), QSize(1600, 1000), QSize(2400, 1600)}) {
+        SCOPED_TRACE(size.width());
+        widget.resize(size);
+        const QImage image = Grid()->grab().toImage();
+        const auto colors = calendar_colors::GridColorsOf(Grid()->palette());
+        const QRect cell = Grid()->cellRect(Grid()->month().CellOf({2024, 2, 10})).toRect();
+        // The square: from its top right corner, left along its top row and down its
+        // right column while the pixels are the badge's ground.
+        const QPoint corner(cell.right() - 3, cell.top() + 3);
+        ASSERT_EQ(image.pixelColor(corner), colors.offBadge);
+        int left = corner.x(), bottom = corner.y();
+        while (image.pixelColor(left - 1, corner.y()) == colors.offBadge) --left;
+        while (image.pixelColor(corner.x(), bottom + 1) == colors.offBadge) ++bottom;
+        // Ink differs from the cell's ground by far more than the tint's rounding.
+        const QColor ground = image.pixelColor(left - 8, corner.y());
+        const auto blank = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                       std::abs(c.blue() - ground.blue()) <= 6;
+        };
+        for (int y = corner.y(); y <= bottom + 4; ++y)
+            for (int x = left - 6; x < left; ++x)
+                ASSERT_TRUE(blank(x, y)) << "ink left of the badge at " << x << "," << y;
+        for (int x = left; x <= corner.x(); ++x)
+            for (int y = bottom + 1; y <= bottom + 4; ++y)
+                ASSERT_TRUE(blank(x, y)) << "ink below the badge at " << x << "," << y;
+    }
+}
+
 }  // namespace
 
 namespace {
