@@ -10,6 +10,8 @@
 // Q_INIT_RESOURCE only works outside any namespace.
 static void InitQimingResources() { Q_INIT_RESOURCE(qiming); }
 
+namespace chncalendar::app {
+
 void LoadAppResources()
 {
     static const bool loaded = (InitQimingResources(), true);
@@ -21,6 +23,8 @@ QIcon ProgramIcon()
     LoadAppResources();
     QIcon icon;
     for (const char* image : {":/Project1-16.png", ":/Project1-32.png"})
-        icon.addPixmap(QPixmap::fromImage(ReadImageFile(QString::fromLatin1(image))));
+        icon.addPixmap(QPixmap::fromImage(platform::ReadImageFile(QString::fromLatin1(image))));
     return icon;
 }
+
+}  // namespace chncalendar::app

@@ -3,6 +3,8 @@
 #pragma once
 #include <QIcon>
 
+namespace chncalendar::app {
+
 // The programs' resources (the banner and the icon, app/qiming.qrc) live in the
 // app_forms static library, which links them in only when asked: this asks, once.
 void LoadAppResources();
@@ -11,3 +13,5 @@ void LoadAppResources();
 // beside it as PNG files (tools/banner writes all three), which Qt reads without its
 // image plugins.
 QIcon ProgramIcon();
+
+}  // namespace chncalendar::app

@@ -24,7 +24,13 @@
 #include "lunar/LunarDate.h"
 #include "lunar/Names.h"
 
-using namespace personal_dates;
+namespace chncalendar::app {
+
+namespace day_facts = calendar::day_facts;
+namespace calendar_dates = widgets::calendar_dates;
+namespace calendar_colors = widgets::calendar_colors;
+
+using namespace calendar::personal_dates;
 
 namespace {
 
@@ -406,3 +412,5 @@ void EventDialog::accept()
     event_ = event;
     QDialog::accept();
 }
+
+}  // namespace chncalendar::app

@@ -21,6 +21,9 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+
+namespace chncalendar::app {
+
 class PersonalDates;
 
 class EventDialog : public QDialog {
@@ -30,10 +33,10 @@ public:
     // A new event on `day`'s lunar date (its Gregorian date one click away).
     EventDialog(PersonalDates& dates, QDate day, QWidget* parent = nullptr);
     // An event to edit.
-    EventDialog(PersonalDates& dates, const personal_dates::PersonalEvent& event, QWidget* parent = nullptr);
+    EventDialog(PersonalDates& dates, const calendar::personal_dates::PersonalEvent& event, QWidget* parent = nullptr);
 
     // The event as the fields say now.
-    personal_dates::PersonalEvent event() const;
+    calendar::personal_dates::PersonalEvent event() const;
     // The day the next five days are counted from; today unless set (tests set it).
     void setToday(QDate today);
 
@@ -63,20 +66,22 @@ public slots:
 
 private:
     void build();
-    void showRule(const personal_dates::YearlyRule& rule);
-    void fillMonthsAndDays(personal_dates::RuleCalendar calendar);
-    void switchCalendar(personal_dates::RuleCalendar calendar);
+    void showRule(const calendar::personal_dates::YearlyRule& rule);
+    void fillMonthsAndDays(calendar::personal_dates::RuleCalendar calendar);
+    void switchCalendar(calendar::personal_dates::RuleCalendar calendar);
     void refresh();
-    personal_dates::YearlyRule ruleOfFields() const;
-    void showFault(personal_dates::EventFault fault);
+    calendar::personal_dates::YearlyRule ruleOfFields() const;
+    void showFault(calendar::personal_dates::EventFault fault);
 
     QFormLayout* form_ = nullptr;
     int skipRow_ = 0;  // SKIP's row, the explanation's after it: shown for dates some years lack
     PersonalDates& dates_;
-    personal_dates::PersonalEvent event_;  // what is edited: its id and uid are kept
+    calendar::personal_dates::PersonalEvent event_;  // what is edited: its id and uid are kept
     // The month and day of each calendar as last shown, so a switch back loses nothing.
-    personal_dates::YearlyRule lunarRule_, gregorianRule_;
-    personal_dates::RuleCalendar shown_ = personal_dates::RuleCalendar::Lunar;
+    calendar::personal_dates::YearlyRule lunarRule_, gregorianRule_;
+    calendar::personal_dates::RuleCalendar shown_ = calendar::personal_dates::RuleCalendar::Lunar;
     QDate today_;
     bool filling_ = false;
 };
+
+}  // namespace chncalendar::app

@@ -17,7 +17,10 @@
 #include "calendar/qt/CalendarDates.h"
 #include "lunar/Names.h"
 
-using namespace personal_dates;
+namespace chncalendar::app {
+
+using namespace calendar::personal_dates;
+namespace calendar_dates = widgets::calendar_dates;
 
 namespace {
 
@@ -225,3 +228,5 @@ bool EventListWindow::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace chncalendar::app

@@ -11,6 +11,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+
+namespace chncalendar::app {
+
 class PersonalDates;
 
 class EventListWindow : public QDialog {
@@ -57,3 +60,5 @@ QString CountdownText(qint64 days);
 
 // Asks whether to delete the event `name`; true for yes.
 bool ConfirmRemoval(QWidget* parent, const QString& name);
+
+}  // namespace chncalendar::app

@@ -7,7 +7,11 @@
 #include "calendar/RuleWords.h"
 #include "calendar/qt/CalendarDates.h"
 
-using namespace personal_dates;
+namespace chncalendar::app {
+
+using namespace calendar::personal_dates;
+namespace calendar_dates = widgets::calendar_dates;
+using store::StoreFault;
 
 namespace {
 
@@ -163,7 +167,7 @@ QString PersonalDates::EventFaultText(EventFault fault)
     return {};
 }
 
-QString PersonalDates::StoreFaultText(const EventStore& store)
+QString PersonalDates::StoreFaultText(const store::EventStore& store)
 {
     const QString file = QDir::toNativeSeparators(Q(store.path()));
     switch (store.fault()) {
@@ -181,3 +185,5 @@ QString PersonalDates::StoreFaultText(const EventStore& store)
     }
     return {};
 }
+
+}  // namespace chncalendar::app

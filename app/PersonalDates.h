@@ -19,6 +19,8 @@
 #include "calendar/PersonalDays.h"
 #include "store/EventStore.h"
 
+namespace chncalendar::app {
+
 class PersonalDates : public QObject {
     Q_OBJECT
 
@@ -27,8 +29,8 @@ public:
     explicit PersonalDates(const std::string& storePath, QObject* parent = nullptr);
 
     // Every event, by id; empty while the store cannot be read (loadError says why).
-    const std::vector<personal_dates::PersonalEvent>& events();
-    const personal_dates::PersonalEvent* find(qint64 id);
+    const std::vector<calendar::personal_dates::PersonalEvent>& events();
+    const calendar::personal_dates::PersonalEvent* find(qint64 id);
     // Why the store could not be read, in one sentence; empty when it could.
     QString loadError();
 
@@ -36,23 +38,24 @@ public:
     // The events of a day as the panel lists them: 妈妈生日 · 60岁生日（当年没有闰四月）.
     QStringList linesOn(QDate date);
     // The events of a day, for its menu.
-    std::vector<personal_dates::EventDay> eventDaysOn(QDate date);
+    std::vector<calendar::personal_dates::EventDay> eventDaysOn(QDate date);
     // Each event's next day within `days` days of `from`, by day.
-    std::vector<personal_dates::EventDay> upcoming(QDate from, int days);
+    std::vector<calendar::personal_dates::EventDay> upcoming(QDate from, int days);
 
     // Changes, each written to the store before it returns; false and a sentence in
     // `error` when it was not made. The events are read again either way.
-    bool add(personal_dates::PersonalEvent& event, QString& error);
-    bool update(const personal_dates::PersonalEvent& event, QString& error);
+    bool add(calendar::personal_dates::PersonalEvent& event, QString& error);
+    bool update(const calendar::personal_dates::PersonalEvent& event, QString& error);
     bool remove(qint64 id, QString& error);
 
     const std::string& storePath() const { return store_.path(); }
 
     // The words for a store's or an event's fault.
-    static QString StoreFaultText(const personal_dates::EventStore& store);
-    static QString EventFaultText(personal_dates::EventFault fault);
+    static QString StoreFaultText(const store::EventStore& store);
+    static QString EventFaultText(calendar::personal_dates::EventFault fault);
     // 妈妈生日 · 60岁生日（当年没有闰四月）
-    static QString DayLine(const personal_dates::PersonalEvent& event, const personal_dates::Occurrence& occurrence);
+    static QString DayLine(const calendar::personal_dates::PersonalEvent& event,
+                           const calendar::personal_dates::Occurrence& occurrence);
 
     // How often the store is looked at for changes by other programs.
     static constexpr int kWatchInterval_ms = 2000;
@@ -67,8 +70,8 @@ private:
     void lookForOutsideChanges();
     bool afterChange(bool made, QString& error);
 
-    personal_dates::EventStore store_;
-    std::vector<personal_dates::PersonalEvent> events_;
+    store::EventStore store_;
+    std::vector<calendar::personal_dates::PersonalEvent> events_;
     bool loaded_ = false;
     QString loadError_;
     std::int64_t changeCount_ = -1;
@@ -77,3 +80,5 @@ private:
     QSet<qint64> markedDays_;
     qint64 markedFrom_ = 1, markedTo_ = 0;
 };
+
+}  // namespace chncalendar::app

@@ -11,12 +11,16 @@
 #include "platform/qt/QtTranslations.h"
 #include "platform/qt/TextShaping.h"
 
+namespace chncalendar::app {
+
 void PrepareApplication()
 {
-    InstallQtChineseTranslations();
-    InstallMenuItemRoom();
-    InstallFontSubstitutions();
-    ShapeApplicationTextOnlyWhereNeeded();
+    platform::InstallQtChineseTranslations();
+    platform::InstallMenuItemRoom();
+    platform::InstallFontSubstitutions();
+    platform::ShapeApplicationTextOnlyWhereNeeded();
     LoadAppResources();
     QApplication::setWindowIcon(ProgramIcon());
 }
+
+}  // namespace chncalendar::app

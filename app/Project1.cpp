@@ -9,6 +9,10 @@
 #include "ProgramStartup.h"
 #include "platform/qt/QuitAfterFirstPaint.h"
 
+using chncalendar::app::kQimingApplicationId;
+using chncalendar::app::PrepareApplication;
+using chncalendar::platform::QuitAfterFirstPaintIfAsked;
+
 int main(int, char** argv)
 {
     // Qt is shown only the program's name, so no argument can change anything.

@@ -14,7 +14,12 @@
 #include "calendar/qt/CalendarDates.h"
 #include "lunar/Names.h"
 
-using namespace personal_dates;
+namespace chncalendar::app {
+
+namespace day_facts = calendar::day_facts;
+namespace calendar_dates = widgets::calendar_dates;
+
+using namespace calendar::personal_dates;
 
 namespace {
 
@@ -198,3 +203,5 @@ void Reminders::updateIcon()
         tip += QStringLiteral(" 农历") + Q(lunar::LunarDateText(facts.lunarMonth, facts.leap, facts.lunarDay));
     tray_->setToolTip(tip);
 }
+
+}  // namespace chncalendar::app

@@ -18,6 +18,9 @@ class QAction;
 class QMenu;
 class QSettings;
 class QSystemTrayIcon;
+
+namespace chncalendar::app {
+
 class PersonalDates;
 
 class Reminders : public QObject {
@@ -70,3 +73,5 @@ private:
     QDate iconDay_;
     std::function<void(const Message&)> notifier_;
 };
+
+}  // namespace chncalendar::app

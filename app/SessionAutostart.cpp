@@ -10,6 +10,8 @@
 
 #include "ApplicationIds.h"
 
+namespace chncalendar::app {
+
 namespace {
 
 // An argument of an Exec line (freedesktop.org's desktop entries, "The Exec key"): quoted
@@ -130,3 +132,5 @@ bool SetStartsWithSession(bool, const QString&, QString& error)
 }
 
 #endif
+
+}  // namespace chncalendar::app

@@ -8,6 +8,8 @@
 // the user's registry. The program starts with --tray, in the tray without a window.
 #include <QString>
 
+namespace chncalendar::app {
+
 // Whether this system has a way to start a program with the session.
 bool SessionAutostartSupported();
 
@@ -23,3 +25,5 @@ QString SessionAutostartEntryPath();
 
 // The desktop entry's text for `program`.
 QString SessionAutostartEntry(const QString& program);
+
+}  // namespace chncalendar::app

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace chncalendar::app {
+
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent), requestPath_(name + QStringLiteral(".show")), lock_(name + QStringLiteral(".lock"))
 {
@@ -46,3 +48,5 @@ bool SingleInstance::listen()
     request.close();
     return watcher_.addPath(requestPath_);
 }
+
+}  // namespace chncalendar::app

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+namespace chncalendar::app {
+
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -37,3 +39,5 @@ private:
     QLockFile lock_;
     QFileSystemWatcher watcher_;
 };
+
+}  // namespace chncalendar::app

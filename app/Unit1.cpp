@@ -14,6 +14,13 @@
 #include "platform/qt/OpenUrl.h"
 #include "platform/qt/ScreenFit.h"
 
+using chncalendar::app::LoadAppResources;
+using chncalendar::app::ProgramIcon;
+using chncalendar::platform::AppendComboItems;
+using chncalendar::platform::FitToScreen;
+using chncalendar::platform::OpenWebAddress;
+using chncalendar::platform::UseDesignPixelSizes;
+
 TForm1* Form1 = nullptr;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "platform/qt/ControlBase.h"
 #include "platform/qt/DesignPixels.h"
 
+using chncalendar::platform::UseDesignPixelSizes;
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent)

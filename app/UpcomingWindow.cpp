@@ -19,7 +19,12 @@
 #include "calendar/qt/CalendarDates.h"
 #include "lunar/Names.h"
 
-using namespace personal_dates;
+namespace chncalendar::app {
+
+namespace holidays = calendar::holidays;
+namespace calendar_dates = widgets::calendar_dates;
+
+using namespace calendar::personal_dates;
 
 namespace {
 
@@ -219,3 +224,5 @@ void UpcomingWindow::fillBreaks()
         breaks.empty() ? QStringLiteral("还没有%1年的放假安排：国务院办公厅的通知通常在前一年的秋冬发布。").arg(year)
                        : QStringLiteral("依据国务院办公厅关于%1年部分节假日安排的通知。").arg(year));
 }
+
+}  // namespace chncalendar::app

@@ -8,25 +8,29 @@
 #include <QDate>
 #include <QDialog>
 
-namespace holidays {
+namespace chncalendar::calendar::holidays {
 class HolidaySchedule;
 }
 class QLabel;
 class QSpinBox;
 class QTabWidget;
 class QTreeWidget;
+
+namespace chncalendar::app {
+
 class PersonalDates;
 
 class UpcomingWindow : public QDialog {
     Q_OBJECT
 
 public:
-    UpcomingWindow(PersonalDates& dates, const holidays::HolidaySchedule& schedule, QWidget* parent = nullptr);
+    UpcomingWindow(PersonalDates& dates, const calendar::holidays::HolidaySchedule& schedule,
+                   QWidget* parent = nullptr);
 
     // The day the countdowns count from; today unless set (tests set it).
     void setToday(QDate today);
     // The schedule changed (a user's file was loaded).
-    void setSchedule(const holidays::HolidaySchedule& schedule);
+    void setSchedule(const calendar::holidays::HolidaySchedule& schedule);
 
     // How far ahead the list looks.
     static constexpr int kHorizon_days = 366;
@@ -45,6 +49,8 @@ private:
     void fillBreaks();
 
     PersonalDates& dates_;
-    const holidays::HolidaySchedule* schedule_;
+    const calendar::holidays::HolidaySchedule* schedule_;
     QDate today_;
 };
+
+}  // namespace chncalendar::app

@@ -21,6 +21,14 @@
 #include "calendar/qt/CalendarDates.h"
 #include "platform/qt/QuitAfterFirstPaint.h"
 
+using namespace chncalendar;
+using namespace chncalendar::app;
+using namespace chncalendar::widgets;
+namespace month_model = chncalendar::calendar::month_model;
+namespace personal_dates = chncalendar::calendar::personal_dates;
+using chncalendar::platform::AfterFirstPaint;
+using chncalendar::platform::QuitAfterFirstPaintIfAsked;
+
 int main(int argc, char** argv)
 {
     WannianliArguments arguments;
@@ -64,7 +72,7 @@ int main(int argc, char** argv)
 
     WannianliWindow window(settings, arguments.hasDate ? calendar_dates::ToQDate(date) : QDate());
     window.loadHolidaysFile(UserHolidayFilePath());
-    PersonalDates dates(personal_dates::DefaultEventStorePath());
+    PersonalDates dates(store::DefaultEventStorePath());
     WannianliPersonalDates personal(window, dates, settings);
     QObject::connect(&instance, &SingleInstance::showRequested, &personal, &WannianliPersonalDates::showWindow);
     // The personal dates (the store's first read), the tray and the reminders once the

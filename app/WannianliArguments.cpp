@@ -6,6 +6,12 @@
 #include "calendar/QuotedText.h"
 #include "lunar/CivilDateText.h"
 
+namespace chncalendar::app {
+
+namespace date_argument = calendar::date_argument;
+namespace month_model = calendar::month_model;
+namespace quoted_text = calendar::quoted_text;
+
 namespace {
 
 const std::string kDateOption = "--date";
@@ -98,3 +104,5 @@ const char* WannianliVersion()
 {
     return "wannianli " CHN_VERSION "\n";
 }
+
+}  // namespace chncalendar::app

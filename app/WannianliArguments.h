@@ -13,6 +13,8 @@
 #include "calendar/MonthModel.h"
 #include "lunar/CivilDay.h"
 
+namespace chncalendar::app {
+
 struct WannianliArguments {
     bool help = false;
     bool version = false;
@@ -28,11 +30,13 @@ bool ParseWannianliArguments(const std::vector<std::string>& arguments, Wannianl
 
 // True and the day --date names (a proleptic Gregorian date, as QDate counts) for a
 // date of `calendar` the calendar covers; otherwise false and `error` in one line.
-bool WannianliDate(const WannianliArguments& arguments, lunar::civil::Calendar calendar, month_model::CivilDate& day,
-                   std::string& error);
+bool WannianliDate(const WannianliArguments& arguments, lunar::civil::Calendar calendar,
+                   calendar::month_model::CivilDate& day, std::string& error);
 
 // The text --help prints.
 const char* WannianliUsage();
 
 // The line --version prints: the program's name and the project's version.
 const char* WannianliVersion();
+
+}  // namespace chncalendar::app

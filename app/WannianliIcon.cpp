@@ -16,6 +16,8 @@ static void InitWannianliResources()
     Q_INIT_RESOURCE(wannianli);
 }
 
+namespace chncalendar::app {
+
 namespace {
 
 constexpr std::array<int, 5> kSizes{16, 24, 32, 48, 64};
@@ -27,7 +29,7 @@ QIcon ReadIcon()
     InitWannianliResources();
     QIcon icon;
     for (const int side : kSizes)
-        icon.addPixmap(QPixmap::fromImage(ReadImageFile(QStringLiteral(":/wannianli/%1.png").arg(side))));
+        icon.addPixmap(QPixmap::fromImage(platform::ReadImageFile(QStringLiteral(":/wannianli/%1.png").arg(side))));
     return icon;
 }
 
@@ -37,5 +39,7 @@ QIcon WannianliIcon()
 {
     QList<QSize> sizes;
     for (const int side : kSizes) sizes << QSize(side, side);
-    return DeferredIcon(ReadIcon, sizes);
+    return platform::DeferredIcon(ReadIcon, sizes);
 }
+
+}  // namespace chncalendar::app

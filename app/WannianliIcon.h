@@ -8,4 +8,8 @@
 // share of the start-up worth sparing where nobody looks at them.
 #include <QIcon>
 
+namespace chncalendar::app {
+
 QIcon WannianliIcon();
+
+}  // namespace chncalendar::app

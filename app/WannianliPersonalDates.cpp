@@ -17,7 +17,10 @@
 #include "UpcomingWindow.h"
 #include "WannianliWindow.h"
 
-using namespace personal_dates;
+namespace chncalendar::app {
+
+using namespace calendar::personal_dates;
+using widgets::ChineseCalendarWidget;
 
 namespace {
 
@@ -158,3 +161,5 @@ void WannianliPersonalDates::setStartsWithSession(bool on)
     autostartAction->setChecked(!on);
     window_.statusBar()->showMessage(error);
 }
+
+}  // namespace chncalendar::app

@@ -14,6 +14,9 @@
 class QAction;
 class QMenu;
 class QSettings;
+
+namespace chncalendar::app {
+
 class EventListWindow;
 class PersonalDates;
 class Reminders;
@@ -62,3 +65,5 @@ private:
     QPointer<EventListWindow> listWindow_;
     QPointer<UpcomingWindow> upcomingWindow_;
 };
+
+}  // namespace chncalendar::app

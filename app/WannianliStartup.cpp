@@ -13,6 +13,8 @@
 #include "platform/qt/MenuItemRoom.h"
 #include "platform/qt/QtTranslations.h"
 
+namespace chncalendar::app {
+
 void PrepareWannianliApplication()
 {
     // A user's holidays file in the data folder (~/.local/share/wannianli); the
@@ -22,10 +24,12 @@ void PrepareWannianliApplication()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kWannianliApplicationId));
     QApplication::setWindowIcon(WannianliIcon());
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    InstallQtChineseTranslations();
-    InstallFontSubstitutions();
-    InstallLazyStandardIcons();
-    InstallMenuItemRoom();
+    platform::InstallQtChineseTranslations();
+    platform::InstallFontSubstitutions();
+    platform::InstallLazyStandardIcons();
+    platform::InstallMenuItemRoom();
     // Menus, tooltips and dialogs in the window's CJK sans too.
     WannianliWindow::useProgramFont();
 }
+
+}  // namespace chncalendar::app

@@ -22,6 +22,10 @@
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/TextShaping.h"
 
+namespace chncalendar::app {
+
+using widgets::LoadUserHolidayFile;
+
 namespace {
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
@@ -99,7 +103,7 @@ QFont CjkSans(QFont font)
     font.setFamilies(installed != families.end() ? QStringList{*installed} : families);
     font.setHintingPreference(QFont::PreferFullHinting);
     if (font.pointSizeF() > 0) font.setPointSizeF(WholePixelPoints(font.pointSizeF() * kFontScale));
-    return ShapedOnlyWhereNeeded(font);
+    return platform::ShapedOnlyWhereNeeded(font);
 }
 
 }  // namespace
@@ -218,7 +222,7 @@ void WannianliWindow::restoreSettings()
     if (!restoreGeometry(settings_.value(kGeometryKey).toByteArray())) resize(900, 640);
     // The size and place were saved for another screen, or are the window's own: kept
     // on the screen the window opens on now.
-    FitToScreen(*this);
+    platform::FitToScreen(*this);
     arrangeForShape();
 }
 
@@ -253,3 +257,5 @@ void WannianliWindow::arrangeForShape()
     dayPanel->setMinimumWidth(beside ? kPanelMinimumWidth_px : 0);
     dayPanel->setMaximumWidth(beside ? besideWidth : QWIDGETSIZE_MAX);
 }
+
+}  // namespace chncalendar::app

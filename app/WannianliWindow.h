@@ -16,6 +16,8 @@
 
 class QSettings;
 
+namespace chncalendar::app {
+
 class WannianliWindow : public QMainWindow, public Ui::WannianliWindow
 {
     Q_OBJECT
@@ -42,7 +44,7 @@ public:
     // shown in Chinese in the status bar, and the built-in notices stay. False when
     // refused.
     bool loadHolidaysFile(const QString& path);
-    const holidays::HolidaySchedule& holidaySchedule() const { return schedule_; }
+    const calendar::holidays::HolidaySchedule& holidaySchedule() const { return schedule_; }
 
 public slots:
     void setMondayFirst(bool mondayFirst);
@@ -60,5 +62,7 @@ private:
     void arrangeForShape();
 
     QSettings& settings_;
-    holidays::HolidaySchedule schedule_;
+    calendar::holidays::HolidaySchedule schedule_;
 };
+
+}  // namespace chncalendar::app

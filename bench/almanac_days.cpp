@@ -16,6 +16,8 @@
 #include "lunar/LunarDate.h"
 #include "lunar/SolarTerms.h"
 
+using namespace chncalendar;
+
 namespace {
 
 namespace almanac = lunar::almanac;

@@ -11,6 +11,8 @@
 #include "Sun.h"
 #include "lunar/SolarTermTable.h"
 
+using namespace chncalendar;
+
 namespace {
 
 void BM_ApparentSun(benchmark::State& state) {

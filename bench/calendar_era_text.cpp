@@ -5,6 +5,8 @@
 
 #include "calendar/ChnCalendarUse.h"
 
+using namespace chncalendar;
+
 namespace {
 
 void BM_GetEraText(benchmark::State& state) {

@@ -11,6 +11,9 @@
 #include "calendar/MonthModel.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 void BM_SetDateConsecutiveDays(benchmark::State& state) {

@@ -14,6 +14,8 @@
 #include "lunar/LunarDate.h"
 #include "lunar/SolarTerms.h"
 
+using namespace chncalendar;
+
 namespace {
 
 struct Day {

@@ -16,6 +16,8 @@
 #include "lunar/SeasonalDays.h"
 #include "lunar/SolarTermMoments.h"
 
+using namespace chncalendar;
+
 namespace {
 
 const std::int64_t kFirst1901 = lunar::civil::DaysFromCivil(1901, 1, 1);

@@ -12,9 +12,12 @@
 #include "calendar/PersonalEvent.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
-using namespace personal_dates;
+using namespace calendar::personal_dates;
 
 std::vector<PersonalEvent> RandomEvents(int count)
 {

@@ -11,6 +11,9 @@
 #include "platform/DateRoutines.h"
 #include "platform/qt/FontSubstitutions.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 static void BM_CreateHiddenForm2(benchmark::State& state)
 {
     for (auto _ : state) {

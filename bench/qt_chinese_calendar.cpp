@@ -10,6 +10,10 @@
 #include "calendar/qt/ChineseCalendarWidget.h"
 #include "calendar/qt/ChineseMonthGrid.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+using namespace chncalendar::widgets;
+
 namespace {
 
 struct ShownWidget {

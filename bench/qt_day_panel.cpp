@@ -9,6 +9,9 @@
 
 #include "calendar/qt/ChineseDayPanel.h"
 
+using namespace chncalendar;
+using namespace chncalendar::widgets;
+
 namespace {
 
 struct ShownPanel {

@@ -20,6 +20,9 @@
 #include "platform/qt/DesignPixels.h"
 #include "platform/qt/FontSubstitutions.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 // The benchmark's window on the control's private drawing steps (the class names
 // this struct a friend; the tests have their own in their program).
 struct TChnCalendarProbe {

@@ -14,6 +14,9 @@
 #include "platform/DateRoutines.h"
 #include "platform/qt/FontSubstitutions.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 namespace {
 
 struct ShownCalendar {

@@ -8,6 +8,9 @@
 #include "Unit1.h"
 #include "platform/qt/FontSubstitutions.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 static void BM_CreateForm1(benchmark::State& state)
 {
     for (auto _ : state) {

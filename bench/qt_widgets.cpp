@@ -14,6 +14,9 @@
 #include "platform/qt/FontSubstitutions.h"
 #include "platform/qt/Label.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 namespace {
 
 // The calendar's grid at its default size: 9 x 7 cells on 298 x 186.

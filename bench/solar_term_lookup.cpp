@@ -11,6 +11,8 @@
 #include "lunar/CivilDay.h"
 #include "lunar/SolarTerms.h"
 
+using namespace chncalendar;
+
 namespace {
 
 constexpr std::int64_t kDays1901To2100 = 73049;

@@ -11,9 +11,12 @@
 
 #include "store/EventStore.h"
 
+using namespace chncalendar;
+using namespace chncalendar::store;
+
 namespace {
 
-using namespace personal_dates;
+using namespace calendar::personal_dates;
 
 // A store of `count` events in the temporary folder, made once per size.
 std::string StoreOf(int count)

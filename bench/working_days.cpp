@@ -13,6 +13,9 @@
 #include "calendar/HolidaySchedule.h"
 #include "platform/DateRoutines.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 const std::int64_t kFirstDay = SerialDayFromCivil(2000, 1, 1);

@@ -5,7 +5,7 @@
 #include "lunar/AlmanacNames.h"
 #include "lunar/Names.h"
 
-namespace day_details {
+namespace chncalendar::calendar::day_details {
 
 namespace almanac = lunar::almanac;
 
@@ -103,4 +103,4 @@ std::string AlmanacPlainText(const AlmanacText& text)
         "\n吉时：" + auspiciousHours;
 }
 
-}  // namespace day_details
+}  // namespace chncalendar::calendar::day_details

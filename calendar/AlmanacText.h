@@ -11,7 +11,7 @@
 
 #include "lunar/Almanac.h"
 
-namespace day_details {
+namespace chncalendar::calendar::day_details {
 
 struct AlmanacHourText {
     std::string branch;       // 子
@@ -47,4 +47,4 @@ std::string JiLine(const lunar::almanac::DayAlmanac& day);
 // one line for each field (冲煞 冲蛇(丁巳) 煞西), then the hours (吉时 子 丑 …).
 std::string AlmanacPlainText(const AlmanacText& text);
 
-}  // namespace day_details
+}  // namespace chncalendar::calendar::day_details

@@ -12,6 +12,10 @@
 #include "lunar/Names.h"
 #include "lunar/SolarTerms.h"
 
+namespace lunar = chncalendar::lunar;
+namespace day_facts = chncalendar::calendar::day_facts;
+namespace eras = chncalendar::calendar::eras;
+
 const std::array<const char*, 13> LunarMonthNames = [] {
     std::array<const char*, 13> names{""};
     for (int month = 1; month <= 12; ++month)

@@ -33,13 +33,13 @@ public:
     std::string FLunarDayText;     // 初一 .. 三十
     std::string FAnimal;           // "兔"
     std::string FConstellation;    // "白羊"
-    std::string FEraText;          // era text of the day (eras::CountedYear), empty from 1949 on
+    std::string FEraText;          // era text of the day (chncalendar::calendar::eras::CountedYear), empty from 1949 on
 
 private:
     // The facts the texts were last made from. A month refill sets 29 to 32
     // consecutive days, and most texts stay the same from one day to the next: each is
     // made again only when the number it names changes.
-    day_facts::DayFacts FShown;
+    chncalendar::calendar::day_facts::DayFacts FShown;
     bool FHasShown = false;
 };
 

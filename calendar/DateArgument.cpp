@@ -8,7 +8,7 @@
 #include "lunar/CalendarRange.h"
 #include "lunar/CivilDateText.h"
 
-namespace date_argument {
+namespace chncalendar::calendar::date_argument {
 
 namespace {
 
@@ -107,4 +107,4 @@ std::string CoveredRangeText(Calendar calendar, bool months)
     return firstText + ".." + lastText;
 }
 
-}  // namespace date_argument
+}  // namespace chncalendar::calendar::date_argument

@@ -12,7 +12,7 @@
 
 #include "lunar/CivilDay.h"
 
-namespace date_argument {
+namespace chncalendar::calendar::date_argument {
 
 // Why a text is not a day the calendar covers, for a program that words it itself.
 enum class Refusal {
@@ -40,4 +40,4 @@ bool ReadCoveredMonth(std::string_view text, lunar::civil::Calendar calendar, st
 // or for months, where the first day is a 1st, "-0849-01..2100-12".
 std::string CoveredRangeText(lunar::civil::Calendar calendar, bool months = false);
 
-}  // namespace date_argument
+}  // namespace chncalendar::calendar::date_argument

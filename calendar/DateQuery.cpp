@@ -13,7 +13,7 @@
 #include "lunar/Names.h"
 #include "lunar/Utf8.h"
 
-namespace date_query {
+namespace chncalendar::calendar::date_query {
 
 namespace {
 
@@ -264,4 +264,4 @@ Answer ReadDateQuery(std::string_view text, lunar::civil::Calendar calendar) {
     return parsed->lunar ? LunarAnswer(*parsed, calendar) : GregorianAnswer(*parsed, calendar);
 }
 
-}  // namespace date_query
+}  // namespace chncalendar::calendar::date_query

@@ -11,7 +11,7 @@
 
 #include "calendar/MonthModel.h"
 
-namespace date_query {
+namespace chncalendar::calendar::date_query {
 
 struct Answer {
     bool ok = false;
@@ -28,4 +28,4 @@ constexpr std::size_t kMaxQueryBytes = 200;
 // the proleptic Gregorian date of the day either way.
 Answer ReadDateQuery(std::string_view text, lunar::civil::Calendar calendar = lunar::civil::Calendar::Gregorian);
 
-}  // namespace date_query
+}  // namespace chncalendar::calendar::date_query

@@ -4,6 +4,8 @@
 
 #include "lunar/Names.h"
 
+namespace chncalendar::calendar {
+
 TDayCellText DayCellText(const day_facts::DayFacts& facts)
 {
     if (!facts.covered) {
@@ -23,3 +25,5 @@ TDayCellText DayCellText(const day_facts::DayFacts& facts)
     }
     return {std::string(lunar::LunarDayText(facts.lunarDay)), TDayCellTextKind::LunarDay};
 }
+
+}  // namespace chncalendar::calendar

@@ -8,6 +8,8 @@
 
 #include "calendar/DayFacts.h"
 
+namespace chncalendar::calendar {
+
 enum class TDayCellTextKind { LunarDay, LunarMonth, Holiday, SolarTerm, LunarHoliday };
 
 struct TDayCellText {
@@ -17,3 +19,5 @@ struct TDayCellText {
 
 // The lower line of a day; empty for a day without lunar facts.
 TDayCellText DayCellText(const day_facts::DayFacts& facts);
+
+}  // namespace chncalendar::calendar

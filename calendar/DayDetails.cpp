@@ -9,7 +9,7 @@
 #include "lunar/Names.h"
 #include "lunar/SolarTerms.h"
 
-namespace day_details {
+namespace chncalendar::calendar::day_details {
 
 namespace {
 
@@ -133,4 +133,4 @@ DayDetails BuildDayDetails(const CivilDate& date, const CivilDate& today, const 
     return details;
 }
 
-}  // namespace day_details
+}  // namespace chncalendar::calendar::day_details

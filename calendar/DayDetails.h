@@ -17,7 +17,7 @@
 #include "calendar/HolidaySchedule.h"
 #include "calendar/MonthModel.h"
 
-namespace day_details {
+namespace chncalendar::calendar::day_details {
 
 using month_model::CivilDate;
 
@@ -82,4 +82,4 @@ std::vector<std::string> FestivalsBesideSchedule(const DayDetails& details);
 // Days after today (negative before) as the lines say them: 今天, 明天, 3天后, 12天前.
 std::string RelativeDayText(std::int64_t days);
 
-}  // namespace day_details
+}  // namespace chncalendar::calendar::day_details

@@ -7,7 +7,7 @@
 #include "calendar/DayDetails.h"
 #include "lunar/Names.h"
 
-namespace day_details {
+namespace chncalendar::calendar::day_details {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::string AccessibleDescription(const DayDetails& details) {
     return text;
 }
 
-}  // namespace day_details
+}  // namespace chncalendar::calendar::day_details

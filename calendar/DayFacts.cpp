@@ -7,7 +7,7 @@
 #include "lunar/SolarTerms.h"
 #include "lunar/StemsBranches.h"
 
-namespace day_facts {
+namespace chncalendar::calendar::day_facts {
 
 namespace {
 
@@ -109,4 +109,4 @@ DayFacts FactsOfDay(std::int64_t dayNumber, const FactsRequest& request)
     return facts;
 }
 
-}  // namespace day_facts
+}  // namespace chncalendar::calendar::day_facts

@@ -20,7 +20,7 @@
 #include "lunar/CivilDay.h"
 #include "lunar/Names.h"
 
-namespace day_facts {
+namespace chncalendar::calendar::day_facts {
 
 // How a day's facts are wanted.
 struct FactsRequest {
@@ -79,4 +79,4 @@ inline constexpr FactsRequest kLunarDateOnly{lunar::civil::Calendar::Gregorian, 
 // weekday; beyond them the date is left at its default.
 DayFacts FactsOfDay(std::int64_t dayNumber, const FactsRequest& request = {});
 
-}  // namespace day_facts
+}  // namespace chncalendar::calendar::day_facts

@@ -9,7 +9,7 @@
 #include "lunar/CalendarRange.h"
 #include "lunar/SolarTerms.h"
 
-namespace day_details {
+namespace chncalendar::calendar::day_details {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::string SpokenWithAlmanac(std::string text, std::int64_t day, lunar::civil::
     return text + AlmanacAddition(day, calendar, " ");
 }
 
-}  // namespace day_details
+}  // namespace chncalendar::calendar::day_details

@@ -10,7 +10,7 @@
 
 #include "lunar/CivilDay.h"
 
-namespace day_details {
+namespace chncalendar::calendar::day_details {
 
 // The last term on or before `day` and the first after it, at their moments:
 // 冬至 12月21日 23:03 · 小寒 1月5日 16:23. A term whose moment falls on another day
@@ -29,4 +29,4 @@ std::string SeasonalCountsLine(std::int64_t day);
 std::string TooltipWithAlmanac(std::string text, std::int64_t day, lunar::civil::Calendar calendar);
 std::string SpokenWithAlmanac(std::string text, std::int64_t day, lunar::civil::Calendar calendar);
 
-}  // namespace day_details
+}  // namespace chncalendar::calendar::day_details

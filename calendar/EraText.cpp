@@ -18,6 +18,8 @@
 #include "calendar/Eras.h"
 #include "lunar/Names.h"
 
+namespace eras = chncalendar::calendar::eras;
+
 namespace {
 
 constexpr int kFirstEraYear = -2069;
@@ -106,7 +108,7 @@ const EraIndex& TheEraIndex() {
 
 }  // namespace
 
-namespace eras {
+namespace chncalendar::calendar::eras {
 
 int CountedYear(int gregorianYear, int lunarYear)
 {
@@ -139,7 +141,7 @@ std::string EraText(const Era& era, bool chineseNumerals)
     return index.Row(era.row).prefix + number + std::string(lunar::kYearWord);
 }
 
-}  // namespace eras
+}  // namespace chncalendar::calendar::eras
 
 std::string GetEraText(int year)
 {

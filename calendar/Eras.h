@@ -6,7 +6,7 @@
 // them ([明]孝宗 朱祐樘 弘治元年).
 #include <string>
 
-namespace eras {
+namespace chncalendar::calendar::eras {
 
 // The eras end with 1948 (the 37th year of 民国); from 1949 on a day has no era.
 constexpr int kLastEraYear = 1948;
@@ -34,4 +34,4 @@ Era EraOfYear(int countedYear);
 // field of the table leaves its two blanks (民国 has no personal name).
 std::string EraText(const Era& era, bool chineseNumerals = false);
 
-}  // namespace eras
+}  // namespace chncalendar::calendar::eras

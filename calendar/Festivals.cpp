@@ -14,7 +14,10 @@
 #include "lunar/LunarDate.h"
 #include "platform/DateRoutines.h"
 
-namespace festivals {
+namespace lunar = chncalendar::lunar;
+namespace festivals = chncalendar::calendar::festivals;
+
+namespace chncalendar::calendar::festivals {
 
 namespace {
 
@@ -176,7 +179,7 @@ Festival LunarFestival(int lunarMonth, int lunarDay, bool eveOfNewYear)
     return !dayHasRule && lunarMonth == kLastMonth && eveOfNewYear ? Festival::NewYearsEve : Festival::None;
 }
 
-}  // namespace festivals
+}  // namespace chncalendar::calendar::festivals
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "lunar/CivilDay.h"
 #include "lunar/Names.h"
 
-namespace festivals {
+namespace chncalendar::calendar::festivals {
 
 // Two sets of Gregorian festivals.
 enum class FestivalSet {
@@ -33,4 +33,4 @@ lunar::Festival LunarFestival(int lunarMonth, int lunarDay, bool eveOfNewYear);
 // the twelfth month can never be 除夕 and needs no look at the next day.
 constexpr int kShortestLunarMonth_days = 28;
 
-}  // namespace festivals
+}  // namespace chncalendar::calendar::festivals

@@ -4,7 +4,7 @@
 
 #include "lunar/CivilDay.h"
 
-namespace holidays {
+namespace chncalendar::calendar::holidays {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::vector<HolidayBreak> NextBreaks(const HolidaySchedule& schedule, std::int64
     return next;
 }
 
-}  // namespace holidays
+}  // namespace chncalendar::calendar::holidays

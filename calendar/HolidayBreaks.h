@@ -11,7 +11,7 @@
 
 #include "calendar/HolidaySchedule.h"
 
-namespace holidays {
+namespace chncalendar::calendar::holidays {
 
 struct HolidayBreak {
     std::string festival;
@@ -30,4 +30,4 @@ std::vector<HolidayBreak> BreaksOfYear(const HolidaySchedule& schedule, int year
 // notices the schedule holds.
 std::vector<HolidayBreak> NextBreaks(const HolidaySchedule& schedule, std::int64_t serialDay, std::size_t count);
 
-}  // namespace holidays
+}  // namespace chncalendar::calendar::holidays

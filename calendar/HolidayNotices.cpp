@@ -10,7 +10,7 @@
 #include "lunar/CivilDateText.h"
 #include "lunar/CivilDay.h"
 
-namespace holidays {
+namespace chncalendar::calendar::holidays {
 
 namespace {
 
@@ -189,4 +189,4 @@ bool ParseNoticeLines(std::string_view text, std::vector<NoticeLine>& lines, std
     return false;
 }
 
-}  // namespace holidays
+}  // namespace chncalendar::calendar::holidays

@@ -11,7 +11,7 @@
 
 #include "calendar/HolidaySchedule.h"
 
-namespace holidays {
+namespace chncalendar::calendar::holidays {
 
 // The header line of a schedule file; optional in user files.
 constexpr std::string_view kNoticeHeader = "date\tkind\tfestival\tnotice_year";
@@ -73,4 +73,4 @@ bool ParseNoticeLines(std::string_view text, std::vector<NoticeLine>& lines, Not
 // The same, with the error as EnglishText words it.
 bool ParseNoticeLines(std::string_view text, std::vector<NoticeLine>& lines, std::string& error);
 
-}  // namespace holidays
+}  // namespace chncalendar::calendar::holidays

@@ -11,7 +11,7 @@
 #include "lunar/CivilDay.h"
 #include "platform/DateRoutines.h"
 
-namespace holidays {
+namespace chncalendar::calendar::holidays {
 
 namespace {
 
@@ -255,4 +255,4 @@ WorkingDayCount HolidaySchedule::CountWorkingSerialDays(std::int64_t firstSerial
     return result;
 }
 
-}  // namespace holidays
+}  // namespace chncalendar::calendar::holidays

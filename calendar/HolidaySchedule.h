@@ -27,7 +27,7 @@
 
 #include "lunar/Names.h"
 
-namespace holidays {
+namespace chncalendar::calendar::holidays {
 
 struct NoticeError;  // HolidayNotices.h
 
@@ -142,4 +142,4 @@ private:
     std::vector<std::uint16_t> codes_;     // one per day, layout in HolidaySchedule.cpp
 };
 
-}  // namespace holidays
+}  // namespace chncalendar::calendar::holidays

@@ -2,7 +2,7 @@
 // re-run the generator instead. Word layout: calendar/HolidayTable.h.
 #include "calendar/HolidayTable.h"
 
-namespace holidays::table {
+namespace chncalendar::calendar::holidays::table {
 
 const std::string_view kFestivalNames[] = {"元旦", "春节", "劳动节", "国庆节", "清明节", "端午节", "中秋节", "抗战胜利纪念日"};
 const int kFestivalCount = 8;
@@ -118,4 +118,4 @@ const std::uint32_t kEntries[] = {
     0x170d21e4, 0x170d21e5, 0x170d21e6, 0x170d21e7, 0x170d21e8, 0x170e21ea,
 };
 
-}  // namespace holidays::table
+}  // namespace chncalendar::calendar::holidays::table

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace holidays::table {
+namespace chncalendar::calendar::holidays::table {
 
 extern const std::string_view kFestivalNames[];
 extern const int kFestivalCount;
@@ -44,4 +44,4 @@ constexpr Entry Unpack(std::uint32_t word, int baseDayNumber, int firstNoticeYea
             firstNoticeYear + static_cast<int>((word >> kNoticeShift) & kNoticeMask)};
 }
 
-}  // namespace holidays::table
+}  // namespace chncalendar::calendar::holidays::table

@@ -6,7 +6,7 @@
 #include "lunar/Names.h"
 #include "lunar/SeasonNames.h"
 
-namespace day_details {
+namespace chncalendar::calendar::day_details {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::string MoonPhaseText(const lunar::MoonPhaseMoment& phase)
     return std::string(lunar::MoonPhaseName(static_cast<int>(phase.phase))) + " " + ClockText(phase.moment);
 }
 
-}  // namespace day_details
+}  // namespace chncalendar::calendar::day_details

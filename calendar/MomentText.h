@@ -11,7 +11,7 @@
 #include "lunar/MoonPhases.h"
 #include "lunar/SolarTermMoments.h"
 
-namespace day_details {
+namespace chncalendar::calendar::day_details {
 
 std::string ClockText(lunar::Moment moment);                                    // 23:03
 std::string MonthDayText(std::int64_t day, lunar::civil::Calendar calendar);    // 12月21日
@@ -28,4 +28,4 @@ bool TermMomentOnDay(std::int64_t day, lunar::SolarTermMoment& out);
 
 std::string MoonPhaseText(const lunar::MoonPhaseMoment& phase);  // 望 07:41
 
-}  // namespace day_details
+}  // namespace chncalendar::calendar::day_details

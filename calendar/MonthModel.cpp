@@ -11,7 +11,7 @@
 #include "lunar/MoonPhases.h"
 #include "lunar/Names.h"
 
-namespace month_model {
+namespace chncalendar::calendar::month_model {
 
 namespace {
 
@@ -136,4 +136,4 @@ int Month::LastInMonthCell() const {
     return -1;
 }
 
-}  // namespace month_model
+}  // namespace chncalendar::calendar::month_model

@@ -23,7 +23,7 @@
 #include "calendar/HolidaySchedule.h"
 #include "lunar/CivilDay.h"
 
-namespace month_model {
+namespace chncalendar::calendar::month_model {
 
 enum class WeekStart { Sunday, Monday };
 
@@ -111,4 +111,4 @@ constexpr int ColumnOfWeekday(int weekday, WeekStart start) {
     return start == WeekStart::Sunday ? weekday : (weekday + 6) % 7;
 }
 
-}  // namespace month_model
+}  // namespace chncalendar::calendar::month_model

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace personal_dates {
+namespace chncalendar::calendar::personal_dates {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::vector<EventDay> RemindersDueOn(const std::vector<PersonalEvent>& events, s
     return due;
 }
 
-}  // namespace personal_dates
+}  // namespace chncalendar::calendar::personal_dates

@@ -9,7 +9,7 @@
 
 #include "calendar/PersonalEvent.h"
 
-namespace personal_dates {
+namespace chncalendar::calendar::personal_dates {
 
 // A day of one event of the caller's list.
 struct EventDay {
@@ -32,4 +32,4 @@ std::vector<EventDay> UpcomingEventDays(const std::vector<PersonalEvent>& events
 // and one on the day itself (daysFrom 0).
 std::vector<EventDay> RemindersDueOn(const std::vector<PersonalEvent>& events, std::int64_t today);
 
-}  // namespace personal_dates
+}  // namespace chncalendar::calendar::personal_dates

@@ -8,7 +8,7 @@
 #include "lunar/Names.h"
 #include "lunar/Utf8.h"
 
-namespace personal_dates {
+namespace chncalendar::calendar::personal_dates {
 
 namespace {
 
@@ -127,4 +127,4 @@ std::optional<Occurrence> NextEventOccurrence(const PersonalEvent& event, std::i
     return std::nullopt;
 }
 
-}  // namespace personal_dates
+}  // namespace chncalendar::calendar::personal_dates

@@ -12,7 +12,7 @@
 
 #include "calendar/YearlyRule.h"
 
-namespace personal_dates {
+namespace chncalendar::calendar::personal_dates {
 
 enum class EventKind { Birthday, Anniversary, Memorial, Other };
 
@@ -72,4 +72,4 @@ void AppendEventOccurrences(const PersonalEvent& event, std::int64_t fromDay, st
 // The event's first day on or after day number `day`, or none.
 std::optional<Occurrence> NextEventOccurrence(const PersonalEvent& event, std::int64_t day);
 
-}  // namespace personal_dates
+}  // namespace chncalendar::calendar::personal_dates

@@ -8,7 +8,7 @@
 
 #include "lunar/Utf8.h"
 
-namespace quoted_text {
+namespace chncalendar::calendar::quoted_text {
 
 namespace {
 
@@ -125,4 +125,4 @@ bool IsPrintable(std::string_view text)
     return true;
 }
 
-}  // namespace quoted_text
+}  // namespace chncalendar::calendar::quoted_text

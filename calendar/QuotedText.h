@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace quoted_text {
+namespace chncalendar::calendar::quoted_text {
 
 // At most this many characters of a quoted text are shown; a longer one keeps its
 // start and its end (a file's name), with "…" between them.
@@ -34,4 +34,4 @@ std::string Printable(std::string_view text);
 // as it is.
 bool IsPrintable(std::string_view text);
 
-}  // namespace quoted_text
+}  // namespace chncalendar::calendar::quoted_text

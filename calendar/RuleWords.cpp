@@ -9,7 +9,7 @@
 #include "lunar/LunarDate.h"
 #include "lunar/Names.h"
 
-namespace personal_dates {
+namespace chncalendar::calendar::personal_dates {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::string SkipNote(const YearlyRule& rule, int year)
     return note;
 }
 
-}  // namespace personal_dates
+}  // namespace chncalendar::calendar::personal_dates

@@ -8,7 +8,7 @@
 
 #include "calendar/YearlyRule.h"
 
-namespace personal_dates {
+namespace chncalendar::calendar::personal_dates {
 
 // One sentence on what happens in the years without the rule's date, for a leap month,
 // a lunar 三十 or 2月29日: "闰四月不是每年都有：没有闰四月的年份在四月初五过。" Empty for a
@@ -19,4 +19,4 @@ std::string SkipExplanation(const YearlyRule& rule);
 // "当年2月只有28天"; empty when the year has the date.
 std::string SkipNote(const YearlyRule& rule, int year);
 
-}  // namespace personal_dates
+}  // namespace chncalendar::calendar::personal_dates

@@ -7,7 +7,7 @@
 #include "lunar/Names.h"
 #include "lunar/SeasonNames.h"
 
-namespace day_details {
+namespace chncalendar::calendar::day_details {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::string SeasonalLine(const SeasonalCounts& counts)
     return line;
 }
 
-}  // namespace day_details
+}  // namespace chncalendar::calendar::day_details

@@ -8,7 +8,7 @@
 
 #include "lunar/SeasonalDays.h"
 
-namespace day_details {
+namespace chncalendar::calendar::day_details {
 
 struct SeasonalCounts {
     lunar::CountDay nine;  // 数九
@@ -31,4 +31,4 @@ std::string PentadText(int pentad);
 // The counts of a day in one line, those it has: 三九第4天 · 入梅 · 冬至二候 麋角解.
 std::string SeasonalLine(const SeasonalCounts& counts);
 
-}  // namespace day_details
+}  // namespace chncalendar::calendar::day_details

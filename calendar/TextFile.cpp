@@ -10,7 +10,7 @@
 
 #include "calendar/QuotedText.h"
 
-namespace text_file {
+namespace chncalendar::calendar::text_file {
 
 namespace {
 
@@ -96,4 +96,4 @@ bool ReadTextFile(const std::string& path, std::size_t maxBytes, std::string& te
     return true;
 }
 
-}  // namespace text_file
+}  // namespace chncalendar::calendar::text_file

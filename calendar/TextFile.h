@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-namespace text_file {
+namespace chncalendar::calendar::text_file {
 
 // True and the file's bytes in `text` for a readable file of at most `maxBytes` bytes
 // (path in UTF-8). Otherwise false and a one-line `error`, the path quoted:
@@ -17,4 +17,4 @@ namespace text_file {
 // `text` is left as it was then.
 bool ReadTextFile(const std::string& path, std::size_t maxBytes, std::string& text, std::string& error);
 
-}  // namespace text_file
+}  // namespace chncalendar::calendar::text_file

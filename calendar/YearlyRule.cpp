@@ -9,7 +9,7 @@
 #include "lunar/CivilDay.h"
 #include "lunar/LunarDate.h"
 
-namespace personal_dates {
+namespace chncalendar::calendar::personal_dates {
 
 namespace {
 
@@ -201,4 +201,4 @@ std::optional<Occurrence> NextOccurrence(const YearlyRule& rule, std::int64_t da
     return std::nullopt;
 }
 
-}  // namespace personal_dates
+}  // namespace chncalendar::calendar::personal_dates

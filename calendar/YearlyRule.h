@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-namespace personal_dates {
+namespace chncalendar::calendar::personal_dates {
 
 enum class RuleCalendar { Lunar, Gregorian };
 enum class Skip { Backward, Forward, Omit };
@@ -93,4 +93,4 @@ std::optional<Occurrence> NextOccurrence(const YearlyRule& rule, std::int64_t da
 // `day`; none outside the covered days.
 std::optional<int> RuleYearOf(RuleCalendar calendar, std::int64_t day);
 
-}  // namespace personal_dates
+}  // namespace chncalendar::calendar::personal_dates

@@ -16,7 +16,9 @@
 #include "lunar/Names.h"
 #include "platform/DateRoutines.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace quoted_text = calendar::quoted_text;
 
 namespace {
 
@@ -165,4 +167,4 @@ int RunAlmanac(Arguments arguments)
     return output.Finish();
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -9,7 +9,9 @@
 #include "lunar/Almanac.h"
 #include "lunar/AlmanacNames.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace day_details = calendar::day_details;
 
 namespace {
 
@@ -46,4 +48,4 @@ void AppendAlmanacFacts(std::string& text, std::int64_t day)
     AppendFact(text, "term_moment", TermMomentText(day));
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-namespace chncal {
+namespace chncalendar::cli {
 
 // Appends "key<TAB>value\n" for officer, duty_god, lodge, clash, sha, nayin, yi, ji
 // and term_moment of day number `day`; a fact the day does not have is an empty value.
 void AppendAlmanacFacts(std::string& text, std::int64_t day);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

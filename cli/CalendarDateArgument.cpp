@@ -5,7 +5,9 @@
 #include "calendar/DateArgument.h"
 #include "cli/GlobalOptions.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace date_argument = calendar::date_argument;
 
 std::string CalendarRangeText()
 {
@@ -22,4 +24,4 @@ bool ParseCalendarMonth(std::string_view text, std::int64_t& day, std::string& e
     return date_argument::ReadCoveredMonth(text, Options().calendar, day, error);
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

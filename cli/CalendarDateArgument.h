@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace chncal {
+namespace chncalendar::cli {
 
 // The days the calendar covers as this run writes them: "-0849-01-01..2100-12-31".
 std::string CalendarRangeText();
@@ -20,4 +20,4 @@ bool ParseCalendarDate(std::string_view text, std::int64_t& day, std::string& er
 // calendar covers; otherwise false and `error` says why in one line.
 bool ParseCalendarMonth(std::string_view text, std::int64_t& day, std::string& error);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

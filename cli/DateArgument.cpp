@@ -6,7 +6,9 @@
 #include "cli/GlobalOptions.h"
 #include "lunar/CivilDateText.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace date_argument = calendar::date_argument;
 
 bool TakeNumber(std::string_view& text, std::size_t digits, bool orMore, int& value) {
     return lunar::civil::TakeDigits(text, digits, orMore, value);
@@ -34,4 +36,4 @@ std::string FormatDay(std::int64_t day)
     return lunar::civil::DateText(DateOf(day));
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

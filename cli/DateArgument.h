@@ -13,7 +13,7 @@
 
 #include "lunar/CivilDay.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 using DateArgument = lunar::civil::Date;
 
@@ -31,4 +31,4 @@ std::string FormatDay(std::int64_t day);
 // date forms.
 bool TakeNumber(std::string_view& text, std::size_t digits, bool orMore, int& value);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -18,7 +18,11 @@
 #include "lunar/CivilDateText.h"
 #include "lunar/Names.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace day_facts = calendar::day_facts;
+namespace holidays = calendar::holidays;
+namespace quoted_text = calendar::quoted_text;
 
 namespace {
 
@@ -99,4 +103,4 @@ int RunDays(Arguments arguments) {
     return output.Finish();
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -14,7 +14,10 @@
 #include "cli/GlobalOptions.h"
 #include "platform/DateRoutines.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace personal_dates = calendar::personal_dates;
+namespace quoted_text = calendar::quoted_text;
 
 namespace {
 
@@ -192,10 +195,10 @@ constexpr Action kActions[] = {
 
 }  // namespace
 
-personal_dates::EventStore& Store()
+store::EventStore& Store()
 {
-    static personal_dates::EventStore store(Options().eventsFile.empty() ? personal_dates::DefaultEventStorePath()
-                                                                         : Options().eventsFile);
+    static store::EventStore store(Options().eventsFile.empty() ? store::DefaultEventStorePath()
+                                                                : Options().eventsFile);
     return store;
 }
 
@@ -224,8 +227,8 @@ std::string EventFaultText(personal_dates::EventFault fault)
 
 int ReportStoreFault(std::string_view action)
 {
-    using personal_dates::StoreFault;
-    const personal_dates::EventStore& store = Store();
+    using store::StoreFault;
+    const store::EventStore& store = Store();
     const std::string path = quoted_text::Quoted(store.path());
     const std::string detail = store.faultDetail().empty() ? "" : " (" + store.faultDetail() + ")";
     const std::string untouched = detail + "; it was left as it is";
@@ -269,4 +272,4 @@ int RunEvents(Arguments arguments)
                               " (add, list, remove, ics, export, import)");
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

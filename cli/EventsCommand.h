@@ -10,10 +10,10 @@
 #include "cli/Subcommand.h"
 #include "store/EventStore.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 // The store of this run: the file of --events FILE, else 万年历's.
-personal_dates::EventStore& Store();
+store::EventStore& Store();
 
 // Reports the store's last fault in one line, "chncal events <action>: ...";
 // kExitBadInput for a file it refuses, an unknown id or an invalid event,
@@ -21,7 +21,7 @@ personal_dates::EventStore& Store();
 int ReportStoreFault(std::string_view action);
 
 // Why an event cannot be kept, in a few words.
-std::string EventFaultText(personal_dates::EventFault fault);
+std::string EventFaultText(calendar::personal_dates::EventFault fault);
 
 // The subcommand's name with its action, for the report of bad input: "events add".
 std::string EventsAction(std::string_view action);
@@ -31,4 +31,4 @@ int RunEventsIcs(Arguments arguments);
 int RunEventsExport(Arguments arguments);
 int RunEventsImport(Arguments arguments);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

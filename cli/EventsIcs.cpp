@@ -20,11 +20,13 @@
 #include "platform/DateRoutines.h"
 #include "platform/OperatingSystem.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace quoted_text = calendar::quoted_text;
 
 namespace {
 
-using namespace personal_dates;
+using namespace calendar::personal_dates;
 
 constexpr const char* kCalendarName = "纪念日";
 
@@ -121,7 +123,7 @@ Component NewRuleEvent(const PersonalEvent& event)
 // Writes `text` to `path` whole or not at all: into a file beside it, renamed over it.
 bool WriteFileWhole(const std::string& path, const std::string& text, std::string& error)
 {
-    const std::filesystem::path target = Utf8Path(path);
+    const std::filesystem::path target = platform::Utf8Path(path);
     std::filesystem::path partial = target;
     partial += ".partial";
     {
@@ -169,7 +171,7 @@ int RunEventsIcs(Arguments arguments)
     const bool ok = WriteDays(output, events, days);
     const int status = output.Finish();
     if (!ok) {
-        WriteStandardStream(stderr, "chncal events ics: libical could not write an event\n");
+        platform::WriteStandardStream(stderr, "chncal events ics: libical could not write an event\n");
         return kExitWriteFailed;
     }
     return status;
@@ -187,14 +189,14 @@ int RunEventsExport(Arguments arguments)
         icalcomponent_add_component(calendar.get(), NewRuleEvent(event).release());
     std::string text, error;
     if (!ComponentText(calendar.get(), ComponentPart::Whole, text)) {
-        WriteStandardStream(stderr, "chncal events export: libical could not write the events\n");
+        platform::WriteStandardStream(stderr, "chncal events export: libical could not write the events\n");
         return kExitWriteFailed;
     }
     if (!WriteFileWhole(std::string(arguments[0]), text, error)) {
-        WriteStandardStream(stderr, "chncal events export: " + error + "\n");
+        platform::WriteStandardStream(stderr, "chncal events export: " + error + "\n");
         return kExitWriteFailed;
     }
     return kExitOk;
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/EventsIcsFields.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace personal_dates = calendar::personal_dates;
 
 std::string RecurrenceText(const personal_dates::YearlyRule& rule)
 {
@@ -18,4 +20,4 @@ std::string RecurrenceText(const personal_dates::YearlyRule& rule)
     return text;
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -8,7 +8,7 @@
 
 #include "calendar/YearlyRule.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 // The year an event began (its rule's year), an extension property; without it an
 // event has no first year.
@@ -18,7 +18,7 @@ inline constexpr const char* kFirstYearProperty = "X-CHNCAL-FIRST-YEAR";
 // for a lunar rule (SKIP=OMIT, RFC 7529's default, left out), FREQ=YEARLY;BYMONTH=10;
 // BYMONTHDAY=1 for a Gregorian date every year has, and RSCALE=GREGORIAN with SKIP for
 // 2-29 kept by backward or forward.
-std::string RecurrenceText(const personal_dates::YearlyRule& rule);
+std::string RecurrenceText(const calendar::personal_dates::YearlyRule& rule);
 
 // A reminder `daysBefore` days before the day comes at 9:00 of that day: the alarm's
 // offset from the start of the all-day event, and back (any offset before the day's
@@ -34,4 +34,4 @@ constexpr int DaysBeforeOfOffset(int offset_s)
 static_assert(DaysBeforeOfOffset(AlarmOffset_s(0)) == 0 && DaysBeforeOfOffset(AlarmOffset_s(1)) == 1 &&
               DaysBeforeOfOffset(AlarmOffset_s(7)) == 7 && DaysBeforeOfOffset(-86400) == 1);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

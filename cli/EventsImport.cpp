@@ -22,11 +22,14 @@
 #include "lunar/CivilDay.h"
 #include "platform/OperatingSystem.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace day_facts = calendar::day_facts;
+namespace quoted_text = calendar::quoted_text;
 
 namespace {
 
-using namespace personal_dates;
+using namespace calendar::personal_dates;
 
 // A calendar of personal dates is small; a larger file is not one.
 constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
@@ -296,12 +299,12 @@ std::optional<ImportError> ReadEvent(icalcomponent* vevent, const std::vector<Co
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error)
 {
     std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(Utf8Path(path), sizeError);
+    const std::uintmax_t size = std::filesystem::file_size(platform::Utf8Path(path), sizeError);
     if (!sizeError && size > kMaxFileBytes) {
         error = quoted_text::Quoted(path) + " is larger than 16 MB, more than a calendar of personal dates";
         return false;
     }
-    std::ifstream in(Utf8Path(path), std::ios::binary);
+    std::ifstream in(platform::Utf8Path(path), std::ios::binary);
     if (sizeError || !in.is_open()) {
         error = "cannot read " + quoted_text::Quoted(path);
         return false;
@@ -351,4 +354,4 @@ int RunEventsImport(Arguments arguments)
     return WriteOutput(ids);
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

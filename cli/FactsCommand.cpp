@@ -18,7 +18,12 @@
 #include "cli/Subcommand.h"
 #include "lunar/Names.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace day_facts = calendar::day_facts;
+namespace eras = calendar::eras;
+namespace festivals = calendar::festivals;
+namespace holidays = calendar::holidays;
 
 namespace {
 
@@ -108,4 +113,4 @@ int RunFacts(Arguments arguments) {
     return WriteOutput(text);
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -6,7 +6,7 @@
 
 #include "cli/HolidaysOption.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 namespace {
 
@@ -71,4 +71,4 @@ void setOptions(const GlobalOptions& options)
     currentOptions = options;
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

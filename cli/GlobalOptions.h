@@ -9,7 +9,7 @@
 #include "cli/Subcommand.h"
 #include "lunar/CivilDay.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 struct GlobalOptions {
     // How dates are read and written: proleptic Gregorian, or with --julian the
@@ -31,4 +31,4 @@ std::string GlobalOptionsHelp();
 const GlobalOptions& Options();
 void setOptions(const GlobalOptions& options);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

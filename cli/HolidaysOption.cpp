@@ -9,7 +9,10 @@
 #include "cli/Subcommand.h"
 #include "platform/OperatingSystem.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace holidays = calendar::holidays;
+namespace quoted_text = calendar::quoted_text;
 
 namespace {
 
@@ -39,7 +42,7 @@ void NoteUnknownSchedule(std::string_view subcommand) {
     const std::string line = "chncal " + std::string(subcommand) +
                              ": note: no official schedule is known for some of these dates; "
                              "Monday to Friday counted as working days there\n";
-    WriteStandardStream(stderr, line);
+    platform::WriteStandardStream(stderr, line);
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

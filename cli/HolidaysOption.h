@@ -8,9 +8,9 @@
 
 #include "calendar/HolidaySchedule.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
-const holidays::HolidaySchedule& Schedule();
+const calendar::holidays::HolidaySchedule& Schedule();
 
 // Layers the notices of the file of "--holidays FILE"; false and a one-line `error`
 // for a missing file name or an unreadable or malformed file.
@@ -20,4 +20,4 @@ bool AddHolidaysFile(std::string_view path, std::string& error);
 // normal week stood in for them. The answer itself stays on stdout.
 void NoteUnknownSchedule(std::string_view subcommand);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

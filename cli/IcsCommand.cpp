@@ -30,7 +30,11 @@
 #include "platform/DateRoutines.h"
 #include "platform/OperatingSystem.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace day_facts = calendar::day_facts;
+namespace festivals = calendar::festivals;
+namespace holidays = calendar::holidays;
 
 namespace {
 
@@ -196,10 +200,10 @@ int RunIcs(Arguments arguments) {
     ok = ok && writer.WriteCalendarEnd();
     const int status = output.Finish();
     if (!ok) {
-        WriteStandardStream(stderr, "chncal ics: libical could not write an event\n");
+        platform::WriteStandardStream(stderr, "chncal ics: libical could not write an event\n");
         return kExitWriteFailed;
     }
     return status;
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -8,7 +8,9 @@
 #include "lunar/Names.h"
 #include "lunar/SeasonNames.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace day_details = calendar::day_details;
 
 namespace {
 
@@ -41,4 +43,4 @@ UtcDateTime UtcOf(lunar::Moment moment)
     return {date.year, date.month, date.day, utc.Hour(), utc.Minute()};
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -12,7 +12,7 @@
 
 #include "lunar/Moment.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 struct MomentEvent {
     enum class Kind { SolarTerm, MoonPhase } kind = Kind::SolarTerm;
@@ -29,4 +29,4 @@ struct UtcDateTime {
 };
 UtcDateTime UtcOf(lunar::Moment moment);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

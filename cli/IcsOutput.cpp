@@ -11,7 +11,9 @@
 #include "lunar/CivilDay.h"
 #include "platform/DateRoutines.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace quoted_text = calendar::quoted_text;
 
 namespace {
 
@@ -95,4 +97,4 @@ bool WriteComponent(OutputBuffer& output, icalcomponent* component, ComponentPar
     });
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -14,7 +14,7 @@
 #include "cli/OutputBuffer.h"
 #include "platform/DateRoutines.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 struct ComponentFree {
     void operator()(icalcomponent* component) const { icalcomponent_free(component); }
@@ -43,4 +43,4 @@ bool ComponentText(icalcomponent* component, ComponentPart part, std::string& te
 // The same, written into `output`.
 bool WriteComponent(OutputBuffer& output, icalcomponent* component, ComponentPart part);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -10,7 +10,9 @@
 #include "lunar/LunarDate.h"
 #include "platform/DateRoutines.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace quoted_text = calendar::quoted_text;
 
 namespace {
 
@@ -72,4 +74,4 @@ int RunLunar(Arguments arguments) {
     return WriteOutput(FormatDay(lunar::civil::DaysFromCivil(year, month, day)) + "\n");
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

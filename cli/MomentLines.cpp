@@ -10,7 +10,9 @@
 #include "cli/DateArgument.h"
 #include "lunar/CivilDateText.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace quoted_text = calendar::quoted_text;
 
 int ReadDayRange(std::string_view subcommand, Arguments arguments, std::int64_t& firstDay, std::int64_t& lastDay)
 {
@@ -49,4 +51,4 @@ void WriteMomentLine(OutputBuffer& output, lunar::Moment moment, std::string_vie
     output.Commit(out);
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

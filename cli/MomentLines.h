@@ -10,7 +10,7 @@
 #include "cli/Subcommand.h"
 #include "lunar/Moment.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 // The days FROM..TO of `arguments` (exactly two dates of the calendar's range, FROM
 // not after TO); kExitOk, or what ReportBadInput gave (its one line written).
@@ -18,4 +18,4 @@ int ReadDayRange(std::string_view subcommand, Arguments arguments, std::int64_t&
 
 void WriteMomentLine(OutputBuffer& output, lunar::Moment moment, std::string_view name);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

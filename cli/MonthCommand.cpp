@@ -23,7 +23,12 @@
 #include "platform/OperatingSystem.h"
 #include "platform/Color.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+using calendar::TDayCellTextKind;
+
+namespace holidays = calendar::holidays;
+namespace month_model = calendar::month_model;
 
 namespace {
 
@@ -197,8 +202,8 @@ int RunMonth(Arguments arguments) {
     if (!ParseCalendarMonth(arguments[0], date, error)) return ReportBadInput(kName, error);
     const DateArgument selected = DateOf(date);
     std::ostringstream text;
-    WriteMonth(text, StandardOutputIsTerminal(), selected.year, selected.month, selected.day);
+    WriteMonth(text, platform::StandardOutputIsTerminal(), selected.year, selected.month, selected.day);
     return WriteOutput(text.str());
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -9,7 +9,7 @@
 #include "lunar/MoonPhases.h"
 #include "lunar/SeasonNames.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 namespace {
 
@@ -39,4 +39,4 @@ int RunMoons(Arguments arguments)
     return output.Finish();
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -7,7 +7,7 @@
 #include "cli/Subcommand.h"
 #include "platform/OperatingSystem.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 char* OutputBuffer::Reserve(std::size_t bytes) {
     if (kCapacity - used_ < bytes) Flush();
@@ -15,17 +15,17 @@ char* OutputBuffer::Reserve(std::size_t bytes) {
 }
 
 void OutputBuffer::Flush() {
-    if (used_ != 0 && !WriteStandardStream(stdout, std::string_view(block_, used_))) failed_ = true;
+    if (used_ != 0 && !platform::WriteStandardStream(stdout, std::string_view(block_, used_))) failed_ = true;
     used_ = 0;
 }
 
 int OutputBuffer::Finish() {
     Flush();
     if (failed_) {
-        WriteStandardStream(stderr, "chncal: cannot write the output\n");
+        platform::WriteStandardStream(stderr, "chncal: cannot write the output\n");
         return kExitWriteFailed;
     }
     return WriteOutput({});
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

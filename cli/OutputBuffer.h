@@ -5,7 +5,7 @@
 // into the buffer and never holds the whole output at once.
 #include <cstddef>
 
-namespace chncal {
+namespace chncalendar::cli {
 
 class OutputBuffer {
 public:
@@ -31,4 +31,4 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

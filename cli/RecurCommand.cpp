@@ -13,7 +13,11 @@
 #include "cli/Subcommand.h"
 #include "lunar/CivilDateText.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace day_facts = calendar::day_facts;
+namespace personal_dates = calendar::personal_dates;
+namespace quoted_text = calendar::quoted_text;
 
 namespace {
 
@@ -92,4 +96,4 @@ int RunRecur(Arguments arguments)
     return WriteOutput(text);
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -9,7 +9,7 @@
 #include "lunar/SeasonNames.h"
 #include "lunar/SeasonalDays.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 namespace {
 
@@ -41,4 +41,4 @@ char* WriteSeasonalColumns(char* out, std::int64_t day)
     return Write(out, lunar::PentadName(lunar::PentadOfDay(day)));
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

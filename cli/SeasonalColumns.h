@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace chncal {
+namespace chncalendar::cli {
 
 // The most bytes WriteSeasonalColumns writes: three tabs, two counts and a 候's name.
 constexpr std::size_t kSeasonalColumnsMaxBytes = 3 + 2 * 16 + 32;
@@ -15,4 +15,4 @@ constexpr std::size_t kSeasonalColumnsMaxBytes = 3 + 2 * 16 + 32;
 // Writes "<TAB>数九<TAB>三伏<TAB>候" of day number `day` at `out`; returns the end.
 char* WriteSeasonalColumns(char* out, std::int64_t day);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

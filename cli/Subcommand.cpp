@@ -9,7 +9,9 @@
 #include "calendar/QuotedText.h"
 #include "platform/OperatingSystem.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace quoted_text = calendar::quoted_text;
 
 int ReportBadInput(std::string_view subcommand, std::string_view message) {
     std::string line = "chncal";
@@ -17,7 +19,7 @@ int ReportBadInput(std::string_view subcommand, std::string_view message) {
     // The arguments a message quotes are made harmless where it quotes them; this keeps
     // anything else a message took in (a file's text) from breaking the line too.
     line.append(": ").append(quoted_text::Printable(message)).append("\n");
-    WriteStandardStream(stderr, line);
+    platform::WriteStandardStream(stderr, line);
     return kExitBadInput;
 }
 
@@ -34,10 +36,10 @@ std::string HelpRow(std::string_view usage, std::string_view summary) {
 }
 
 int WriteOutput(std::string_view text) {
-    const bool written = WriteStandardStream(stdout, text);
+    const bool written = platform::WriteStandardStream(stdout, text);
     if (std::fflush(stdout) == 0 && written) return kExitOk;
-    WriteStandardStream(stderr, "chncal: cannot write the output\n");
+    platform::WriteStandardStream(stderr, "chncal: cannot write the output\n");
     return kExitWriteFailed;
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace chncal {
+namespace chncalendar::cli {
 
 // The words after the subcommand's name.
 using Arguments = std::span<const std::string_view>;
@@ -24,7 +24,7 @@ constexpr int kExitWriteFailed = 1;
 constexpr int kExitBadInput = 2;
 
 // Writes the one line "chncal <subcommand>: <message>" to stderr; returns kExitBadInput.
-// A message shows an argument as quoted_text::Quoted(argument): quoted, its control
+// A message shows an argument as calendar::quoted_text::Quoted(argument): quoted, its control
 // characters escaped, its bytes that are no UTF-8 replaced, a long one cut.
 int ReportBadInput(std::string_view subcommand, std::string_view message);
 
@@ -38,4 +38,4 @@ std::string HelpRow(std::string_view usage, std::string_view summary);
 // stderr) when stdout cannot take it.
 int WriteOutput(std::string_view text);
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -9,7 +9,7 @@
 #include "lunar/Names.h"
 #include "lunar/SolarTermMoments.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 namespace {
 
@@ -42,4 +42,4 @@ int RunTerms(Arguments arguments)
     return output.Finish();
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -15,7 +15,10 @@
 #include "lunar/CalendarRange.h"
 #include "lunar/CivilDateText.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace holidays = calendar::holidays;
+namespace quoted_text = calendar::quoted_text;
 
 namespace {
 
@@ -100,4 +103,4 @@ int RunWorkday(Arguments arguments) {
     return WriteOutput(FormatDay(answer) + "\n");
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

@@ -3,7 +3,7 @@
 // chncal: the Chinese calendar on the command line.
 //
 // Adding a subcommand: write cli/<Name>Command.cpp with a function
-// `int chncal::Run<Name>(chncal::Arguments)` that answers `--help` itself and reports
+// `int cli::Run<Name>(cli::Arguments)` that answers `--help` itself and reports
 // bad input with ReportBadInput (one line on stderr, exit status 2, nothing on
 // stdout); then declare the function and add its row to kSubcommands below, one line
 // each. `chncal --help` lists the rows in table order.
@@ -16,7 +16,9 @@
 #include "cli/Subcommand.h"
 #include "platform/OperatingSystem.h"
 
-namespace chncal {
+namespace chncalendar::cli {
+
+namespace quoted_text = calendar::quoted_text;
 
 int RunDays(Arguments arguments);
 int RunFacts(Arguments arguments);
@@ -73,12 +75,13 @@ int PrintHelp() {
 
 }  // namespace
 
-}  // namespace chncal
+}  // namespace chncalendar::cli
 
 int main(int argc, char** argv) {
-    using namespace chncal;
-    UseUtf8StandardStreams();
-    const std::vector<std::string> utf8Arguments = Utf8Arguments(argc, argv);
+    using namespace chncalendar;
+    using namespace chncalendar::cli;
+    platform::UseUtf8StandardStreams();
+    const std::vector<std::string> utf8Arguments = platform::Utf8Arguments(argc, argv);
     const std::vector<std::string_view> arguments(utf8Arguments.begin(), utf8Arguments.end());
     Arguments words(arguments);
     GlobalOptions options;

@@ -10,7 +10,7 @@
 #include "lunar/SolarTerms.h"
 #include "lunar/StemsBranches.h"
 
-namespace lunar::almanac {
+namespace chncalendar::lunar::almanac {
 
 namespace {
 
@@ -136,4 +136,4 @@ std::span<const std::uint8_t> MonthTableWords(int row, WordList list)
     return {words, which < table::kCountBytes ? words + bytes[which] : end};
 }
 
-}  // namespace lunar::almanac
+}  // namespace chncalendar::lunar::almanac

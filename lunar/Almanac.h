@@ -12,7 +12,7 @@
 
 #include "lunar/AlmanacRules.h"
 
-namespace lunar::almanac {
+namespace chncalendar::lunar::almanac {
 
 struct DayAlmanac {
     std::int8_t yearStemBranch = 0;   // 0..59, the year of the solar terms (changes on 立春)
@@ -78,4 +78,4 @@ constexpr bool HoldsActivities(WordList list)
 // the table's order; empty for a row outside 0..719.
 std::span<const std::uint8_t> MonthTableWords(int row, WordList list);
 
-}  // namespace lunar::almanac
+}  // namespace chncalendar::lunar::almanac

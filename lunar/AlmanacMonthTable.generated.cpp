@@ -19,7 +19,7 @@
 // OTHER DEALINGS IN THE SOFTWARE.
 #include "lunar/AlmanacMonthTable.h"
 
-namespace lunar::almanac_month_table {
+namespace chncalendar::lunar::almanac_month_table {
 
 const std::string_view kActivityWords[] = {
     "嫁娶", "祭祀", "开光", "祈福", "求嗣", "出行", "开市", "交易", "立券", "动土",
@@ -1195,4 +1195,4 @@ const std::uint8_t kRowBytes[] = {
     18, 0, 20, 14, 5, 87, 24, 80, 81, 2, 3, 4, 12, 96, 97, 107, 144, 61, 100, 114,
 };
 
-}  // namespace lunar::almanac_month_table
+}  // namespace chncalendar::lunar::almanac_month_table

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace lunar::almanac_month_table {
+namespace chncalendar::lunar::almanac_month_table {
 
 constexpr int kRowCount = 720;
 constexpr int kCountBytes = 3;
@@ -37,4 +37,4 @@ constexpr int RowOf(int monthBranch, int dayStemBranch)
 }
 static_assert(RowOf(2, 0) == 0 && RowOf(1, 59) == kRowCount - 1 && RowOf(0, 0) == 600);
 
-}  // namespace lunar::almanac_month_table
+}  // namespace chncalendar::lunar::almanac_month_table

@@ -5,7 +5,7 @@
 #include "lunar/AlmanacMonthTable.h"
 #include "lunar/Names.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 namespace {
 
@@ -172,4 +172,4 @@ std::string HourLucksText(const almanac::DayAlmanac& day)
     return text;
 }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

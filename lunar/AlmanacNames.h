@@ -8,7 +8,7 @@
 
 #include "lunar/Almanac.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 std::string_view OfficerName(int officer);  // 0..11: 建 除 满 平 定 执 破 危 成 收 开 闭
 std::string_view DutyGodName(int dutyGod);  // 0..11: 青龙 明堂 天刑 朱雀 金匮 天德 白虎 玉堂 天牢 玄武 司命 勾陈
@@ -38,4 +38,4 @@ std::string FetusGodText(int place, int direction);         // 占大门 外正�
 std::string WordListText(int row, almanac::WordList list);  // the list's words separated by spaces, empty for none
 std::string HourLucksText(const almanac::DayAlmanac& day);  // 吉 or 凶 for each hour, 子 .. 亥
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -17,7 +17,7 @@
 
 #include "lunar/CivilDay.h"
 
-namespace lunar::almanac {
+namespace chncalendar::lunar::almanac {
 
 constexpr int FloorMod(std::int64_t a, int n)
 {
@@ -225,4 +225,4 @@ constexpr int FirstHourStemBranch(int dayStem)
     return 12 * (dayStem % 5);
 }
 
-}  // namespace lunar::almanac
+}  // namespace chncalendar::lunar::almanac

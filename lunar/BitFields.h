@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace lunar::bit_fields {
+namespace chncalendar::lunar::bit_fields {
 
 // The `width`-bit field at bit `offset` of `words` (a field may straddle two words;
 // the word after the last field must exist, so a stream ends with a spare word).
@@ -43,4 +43,4 @@ constexpr bool FitsBiased(int value, int width)
     return value >= -(1 << (width - 1)) && value < (1 << (width - 1));
 }
 
-}  // namespace lunar::bit_fields
+}  // namespace chncalendar::lunar::bit_fields

@@ -6,7 +6,7 @@
 
 #include "lunar/CivilDay.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 // The Gregorian years of the lunar-month and solar-term tables: every lookup answers
 // for the days -0849-01-01 .. 2100-12-31 and for no others.
@@ -22,4 +22,4 @@ constexpr bool IsCoveredDay(std::int64_t day)
     return day >= kFirstCoveredDay && day <= kLastCoveredDay;
 }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -14,7 +14,7 @@
 
 #include "lunar/CivilDay.h"
 
-namespace lunar::civil {
+namespace chncalendar::lunar::civil {
 
 // Room for any int year, month and day.
 constexpr int kDateTextMaxChars = 36;
@@ -94,4 +94,4 @@ static_assert([] {
         !ReadDateText("1234567890-01-01", date);
 }());
 
-}  // namespace lunar::civil
+}  // namespace chncalendar::lunar::civil

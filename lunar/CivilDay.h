@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace lunar::civil {
+namespace chncalendar::lunar::civil {
 
 struct Date {
     int year = 0;
@@ -275,4 +275,4 @@ static_assert(MonthLength(2024, 2) == 29 && MonthLength(1900, 2) == 28 && MonthL
               MonthLength(2023, 9) == 30 && MonthLength(2023, 12) == 31 && MonthLength(2023, 11) == 30 &&
               JulianMonthLength(1900, 2) == 29);
 
-}  // namespace lunar::civil
+}  // namespace chncalendar::lunar::civil

@@ -3,7 +3,7 @@
 #include "lunar/CivilDay.h"
 #include "lunar/StemsBranches.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 namespace {
 
@@ -28,4 +28,4 @@ int ConstellationIndex(int month, int day) {
     return day >= start.day ? start.index : kStartInMonth[(month + 10) % 12].index;
 }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -5,7 +5,7 @@
 #include "lunar/CivilDay.h"
 #include "lunar/LunarMonthTable.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool LunarDateOfDay(std::int64_t dayNumber, LunarDate& out)
     return true;
 }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

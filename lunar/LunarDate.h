@@ -9,7 +9,7 @@
 
 #include "lunar/CalendarRange.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 struct LunarDate {
     int year = 0;    // Gregorian year in which this lunar year's 正月初一 falls (see data/README.md)
@@ -37,4 +37,4 @@ bool LunarToGregorian(const LunarDate& lunar, int& year, int& month, int& day);
 // cut short; 0 when that year has no such month or lies outside the table.
 int LunarMonthLength(int year, int month, bool leap);
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -2,7 +2,7 @@
 // re-run the generator instead. Word layout: lunar/LunarMonthTable.h.
 #include "lunar/LunarMonthTable.h"
 
-namespace lunar::table {
+namespace chncalendar::lunar::table {
 
 const std::uint32_t kLunarYearWords[kLunarYearCount + 1] = {
     0x08000800, 0x06000b49, 0x04a11a95, 0x07000a95, 0x05a00535, 0x0420aaad, 0x068005b5, 0x05400db2,
@@ -377,4 +377,4 @@ const std::uint32_t kLunarYearWords[kLunarYearCount + 1] = {
     0x03200000,
 };
 
-}  // namespace lunar::table
+}  // namespace chncalendar::lunar::table

@@ -19,7 +19,7 @@
 
 #include "lunar/LunarMonthTable.generated.h"
 
-namespace lunar::table {
+namespace chncalendar::lunar::table {
 
 extern const std::uint32_t kLunarYearWords[kLunarYearCount + 1];
 
@@ -89,4 +89,4 @@ constexpr MonthName MonthAt(std::uint32_t word, int position) {
     return {number, leapPosition != 0 && position == leapPosition};
 }
 
-}  // namespace lunar::table
+}  // namespace chncalendar::lunar::table

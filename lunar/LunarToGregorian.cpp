@@ -6,7 +6,7 @@
 #include "lunar/LunarDate.h"
 #include "lunar/LunarMonthTable.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 namespace {
 
@@ -61,4 +61,4 @@ bool LunarToGregorian(const LunarDate& lunar, int& year, int& month, int& day)
     return true;
 }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

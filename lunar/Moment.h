@@ -8,7 +8,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 constexpr int kMinutesPerDay = 1440;
 
@@ -31,4 +31,4 @@ struct Moment {
 static_assert(Moment{-1}.Day() == -1 && Moment{-1}.MinuteOfDay() == 1439 && Moment{-1440}.Day() == -1 &&
               Moment{1440 + 61}.Day() == 1 && Moment{1440 + 61}.Hour() == 1 && Moment{1440 + 61}.Minute() == 1);
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -4,7 +4,7 @@
 // clang-format off
 #include "lunar/MoonPhaseTable.h"
 
-namespace lunar::moon_phase_table {
+namespace chncalendar::lunar::moon_phase_table {
 
 const std::int32_t kBlockBases[kBlockCount] = {
     52605788, 52605788, 52605787, 52605788, 52605789, 52605788, 52605789, 52605789,
@@ -3150,4 +3150,4 @@ const std::uint32_t kResiduals[kResidualWordCount] = {
     0xf083a0f8, 0x93e108c1, 0x00000000,
 };
 
-}  // namespace lunar::moon_phase_table
+}  // namespace chncalendar::lunar::moon_phase_table

@@ -29,7 +29,7 @@
 #include "lunar/CivilDay.h"
 #include "lunar/Moment.h"
 
-namespace lunar::moon_phase_table {
+namespace chncalendar::lunar::moon_phase_table {
 
 constexpr int kPhasesPerLunation = 4;
 
@@ -204,4 +204,4 @@ constexpr std::size_t ResidualOffset(std::int64_t phase)
     return static_cast<std::size_t>(phase - kFirstPhase) * kResidualBits;
 }
 
-}  // namespace lunar::moon_phase_table
+}  // namespace chncalendar::lunar::moon_phase_table

@@ -9,7 +9,7 @@
 #include "lunar/CivilDay.h"
 #include "lunar/MoonPhaseTable.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 namespace {
 
@@ -68,4 +68,4 @@ bool MoonPhaseOnDay(std::int64_t day, MoonPhaseMoment& out)
     return false;
 }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

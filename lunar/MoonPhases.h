@@ -11,7 +11,7 @@
 
 #include "lunar/Moment.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 enum class MoonPhase { New = 0, FirstQuarter = 1, Full = 2, LastQuarter = 3 };  // 朔 上弦 望 下弦
 constexpr int kMoonPhaseCount = 4;
@@ -30,4 +30,4 @@ std::vector<MoonPhaseMoment> MoonPhasesBetween(std::int64_t firstDay, std::int64
 // apart, so at most one does); false on other days and outside the calendar's days.
 bool MoonPhaseOnDay(std::int64_t day, MoonPhaseMoment& out);
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

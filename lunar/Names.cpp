@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 namespace {
 
@@ -221,4 +221,4 @@ Festival FestivalOfName(std::string_view name)
     return Festival::Other;
 }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 std::string_view StemBranchName(int index);     // 0..59: 甲子 .. 癸亥
 std::string_view AnimalName(int index);         // 0..11: 鼠 .. 猪
@@ -92,4 +92,4 @@ std::string_view FestivalName(Festival festival);
 // write it (元旦); None for the empty text and Other for any other.
 Festival FestivalOfName(std::string_view name);
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 namespace {
 
@@ -117,4 +117,4 @@ std::string CountDayText(std::string_view name, int day)
     return std::string(name) + "第" + std::to_string(day) + "天";
 }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 std::string_view MoonPhaseName(int phase);  // 0..3: 朔 上弦 望 下弦, as MoonPhase in MoonPhases.h
 std::string_view NineName(int nine);        // 1..9: 一九 .. 九九 (数九)
@@ -23,4 +23,4 @@ std::string_view SheDayName(int she);     // 0 春社, 1 秋社
 // empty name or a day below 1.
 std::string CountDayText(std::string_view name, int day);
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

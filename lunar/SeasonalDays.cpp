@@ -9,7 +9,7 @@
 #include "lunar/SolarTerms.h"
 #include "lunar/StemsBranches.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 namespace {
 
@@ -142,4 +142,4 @@ int SheDayOnDay(std::int64_t day)
     return -1;
 }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

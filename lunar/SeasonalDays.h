@@ -15,7 +15,7 @@
 // 2023's 立秋, 8-8, is a 戊戌 day and the first, so 秋社 is 9-17 (3130.com.cn, 796064).
 #include <cstdint>
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 // A day of a count: which period (`period`) and its day in it (1-based); period -1
 // outside the count.
@@ -46,4 +46,4 @@ int PlumRainOnDay(std::int64_t day);
 // on other days.
 int SheDayOnDay(std::int64_t day);
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

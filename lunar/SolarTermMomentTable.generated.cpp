@@ -4,7 +4,7 @@
 // clang-format off
 #include "lunar/SolarTermMomentTable.h"
 
-namespace lunar::solar_term_moment_table {
+namespace chncalendar::lunar::solar_term_moment_table {
 
 const std::uint32_t kWords[kWordCount] = {
     0x934719ed, 0xdbadc6e3, 0x4f04153a, 0x08ac306f, 0x4a489596, 0x5da207e0, 0x3c876289, 0xb913ad4b,
@@ -1761,4 +1761,4 @@ const std::uint32_t kWords[kWordCount] = {
     0x00290b8c, 0x00000000, 0x2b280000, 0x079a6e27, 0x00000000, 0x00000000, 0x00000000,
 };
 
-}  // namespace lunar::solar_term_moment_table
+}  // namespace chncalendar::lunar::solar_term_moment_table

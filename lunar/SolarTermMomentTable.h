@@ -22,7 +22,7 @@
 #include "lunar/CalendarRange.h"
 #include "lunar/SolarTermTable.h"
 
-namespace lunar::solar_term_moment_table {
+namespace chncalendar::lunar::solar_term_moment_table {
 
 constexpr int kFirstYear = lunar::kFirstYear;
 constexpr int kLastYear = lunar::kLastYear;
@@ -59,4 +59,4 @@ constexpr std::size_t StepOffset(int block, int term, int yearInBlock)
     return FirstMinuteOffset(block, term) + kFirstMinuteBits + static_cast<std::size_t>(yearInBlock - 1) * kStepBits;
 }
 
-}  // namespace lunar::solar_term_moment_table
+}  // namespace chncalendar::lunar::solar_term_moment_table

@@ -10,7 +10,7 @@
 #include "lunar/SolarTermTable.h"
 #include "lunar/SolarTerms.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::vector<SolarTermMoment> SolarTermMomentsBetween(std::int64_t firstDay, std:
     return moments;
 }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -16,7 +16,7 @@
 
 #include "lunar/Moment.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 struct SolarTermMoment {
     int year = 0;          // the Gregorian year the term belongs to
@@ -35,4 +35,4 @@ bool SolarTermMomentOf(int year, int term, SolarTermMoment& out);
 // CivilDay.h; the calendar's days -0849-01-01..2100-12-31 of them), in order.
 std::vector<SolarTermMoment> SolarTermMomentsBetween(std::int64_t firstDay, std::int64_t lastDay);
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

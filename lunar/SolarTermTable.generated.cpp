@@ -3,7 +3,7 @@
 // Layout: lunar/SolarTermTable.h. Each line starts with the year of its first word.
 #include "lunar/SolarTermTable.h"
 
-namespace lunar::solar_term_table {
+namespace chncalendar::lunar::solar_term_table {
 
 const std::uint64_t kYearWords[kYearCount] = {
     /*  -849 */ 0x054559a6a6554ull, 0x1515599a99954ull, 0x1455566a69653ull, 0x11519669a6554ull,
@@ -746,4 +746,4 @@ const std::uint64_t kYearWords[kYearCount] = {
     /*  2099 */ 0x055669a665514ull, 0x155666a659454ull,
 };
 
-}  // namespace lunar::solar_term_table
+}  // namespace chncalendar::lunar::solar_term_table

@@ -14,7 +14,7 @@
 
 #include "lunar/CalendarRange.h"
 
-namespace lunar::solar_term_table {
+namespace chncalendar::lunar::solar_term_table {
 
 constexpr int kFirstYear = lunar::kFirstYear;
 constexpr int kLastYear = lunar::kLastYear;
@@ -54,4 +54,4 @@ constexpr bool PackYear(const int (&day_of_year)[kTerms], std::uint64_t& word) {
     return true;
 }
 
-}  // namespace lunar::solar_term_table
+}  // namespace chncalendar::lunar::solar_term_table

@@ -7,7 +7,7 @@
 #include "lunar/CivilDay.h"
 #include "lunar/SolarTermTable.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 namespace {
 
@@ -85,4 +85,4 @@ int SolarTermOnDay(int year, int month, int day) {
     return TermsByDayOf(year).term_plus_one_on_day[civil::DayOfYear(year, month, day)] - 1;
 }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -4,7 +4,7 @@
 // The day of each of the 24 solar terms, Beijing time, for the years -849..2100,
 // from SolarTermTable.generated.cpp (written by tools/gen_solar_terms on ERFA).
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 // Term numbers count from 小寒, the first term of a Gregorian year: 0 小寒, 1 大寒,
 // 2 立春, ..., 23 冬至. Every term number in the program (the table, the names, the
@@ -18,4 +18,4 @@ bool SolarTermDate(int year, int term, int& month, int& day);
 // The term number (0..23, from 小寒) that falls on the given day, or -1.
 int SolarTermOnDay(int year, int month, int day);
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -6,7 +6,7 @@
 #include "lunar/CivilDay.h"
 #include "lunar/SolarTerms.h"
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 namespace {
 
@@ -90,4 +90,4 @@ int StemBranchOfDayNumber(std::int64_t dayNumber)
 
 int AnimalIndex(int lunarYear) { return FloorMod(FloorMod(lunarYear, 12) - 4, 12); }
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

@@ -7,7 +7,7 @@
 // outside -849..2100 (where the solar terms end) gives -1.
 #include <cstdint>
 
-namespace lunar {
+namespace chncalendar::lunar {
 
 int YearStemBranchIndex(int year, int month, int day);
 int MonthStemBranchIndex(int year, int month, int day);
@@ -37,4 +37,4 @@ int AnimalIndex(int lunarYear);
 // that no year has (month 13, 04-31, 02-30), which no range holds. 02-29 is 双鱼.
 int ConstellationIndex(int month, int day);
 
-}  // namespace lunar
+}  // namespace chncalendar::lunar

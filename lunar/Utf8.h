@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace lunar::utf8 {
+namespace chncalendar::lunar::utf8 {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -70,4 +70,4 @@ static_assert(Decode("\xE4\xB8\xAD").code == U'中' && Decode("\xE4\xB8\xAD").by
               !Decode("\xED\xA0\x80").valid && Decode("\xE4\xB8").bytes == 2 && !Decode("\xF4\x90\x80\x80").valid &&
               IsWellFormed("农历") && !IsWellFormed("\xE4\xB8"));
 
-}  // namespace lunar::utf8
+}  // namespace chncalendar::lunar::utf8

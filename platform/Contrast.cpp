@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+namespace chncalendar::platform {
+
 namespace {
 
 // The sRGB curve, worked out once for the 256 values of a channel: finding a readable
@@ -34,3 +36,5 @@ double ContrastRatio(double luminanceA, double luminanceB)
 {
     return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
 }
+
+}  // namespace chncalendar::platform

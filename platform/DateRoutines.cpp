@@ -12,6 +12,9 @@
 #include "lunar/CivilDateText.h"
 #include "lunar/CivilDay.h"
 
+namespace lunar = chncalendar::lunar;
+using chncalendar::platform::LocalTime;
+
 namespace {
 
 // Serial days representable as an exact integer in a double.

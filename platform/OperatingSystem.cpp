@@ -7,6 +7,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+#include <shlobj.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace chncalendar::platform {
+
 namespace {
 
 // `base` with the organisation's and the application's folders, those that are named.
@@ -26,12 +38,6 @@ std::filesystem::path Utf8Path(std::string_view utf8)
 }
 
 #if defined(_WIN32)
-
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-#include <shellapi.h>
-#include <shlobj.h>
 
 std::tm LocalTime(std::time_t seconds) {
     std::tm local{};
@@ -148,8 +154,6 @@ std::vector<std::string> Utf8Arguments(int, char**) {
 
 #else
 
-#include <unistd.h>
-
 std::tm LocalTime(std::time_t seconds) {
     std::tm local{};
     localtime_r(&seconds, &local);
@@ -197,3 +201,5 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 }
 
 #endif
+
+}  // namespace chncalendar::platform

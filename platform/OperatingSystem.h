@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace chncalendar::platform {
+
 // The local broken-down time of `seconds` (the system's time zone).
 std::tm LocalTime(std::time_t seconds);
 
@@ -46,3 +48,5 @@ std::filesystem::path Utf8Path(std::string_view utf8);
 // The command-line arguments after the program's name, in UTF-8 (Windows passes
 // argv in the ANSI code page, so there they are taken from the wide command line).
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+}  // namespace chncalendar::platform

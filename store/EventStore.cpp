@@ -13,7 +13,9 @@
 
 #include "platform/OperatingSystem.h"
 
-namespace personal_dates {
+namespace chncalendar::store {
+
+using namespace calendar::personal_dates;
 
 namespace {
 
@@ -183,10 +185,10 @@ bool EventStore::Open(Purpose purpose)
     if (connection_ && connection_->writable) return true;
     if (!connection_) {
         std::error_code error;
-        const bool exists = std::filesystem::exists(Utf8Path(path_), error);
+        const bool exists = std::filesystem::exists(platform::Utf8Path(path_), error);
         if (!exists && purpose == Purpose::Read) return true;
         if (!exists) {
-            const std::filesystem::path folder = Utf8Path(path_).parent_path();
+            const std::filesystem::path folder = platform::Utf8Path(path_).parent_path();
             if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
                 return Fail(StoreFault::CannotOpen, error.message());
         }
@@ -407,7 +409,7 @@ std::int64_t EventStore::ChangeCount()
 std::string DefaultEventStorePath()
 {
     // The application name 万年历 gives Qt (app/Wannianli.cpp); it sets no organisation.
-    return ApplicationDataFolder("", "wannianli") + "/events.sqlite";
+    return platform::ApplicationDataFolder("", "wannianli") + "/events.sqlite";
 }
 
-}  // namespace personal_dates
+}  // namespace chncalendar::store

@@ -23,7 +23,10 @@
 
 #include "calendar/PersonalEvent.h"
 
-namespace personal_dates {
+namespace chncalendar::store {
+
+using calendar::personal_dates::EventFault;
+using calendar::personal_dates::PersonalEvent;
 
 // Why a store call failed; the caller words it (chncal in English, 万年历 in Chinese).
 enum class StoreFault {
@@ -97,4 +100,4 @@ private:
 // the application name "wannianli"), where chncal finds it too.
 std::string DefaultEventStorePath();
 
-}  // namespace personal_dates
+}  // namespace chncalendar::store

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace generated_source {
+namespace chncalendar::generated_source {
 
 // "    0x00010000, 0x00060010, ...": eight words a line, each line indented.
 inline std::string HexWords(const std::vector<std::uint32_t>& words) {
@@ -46,4 +46,4 @@ inline bool WriteOrCheck(const std::string& path, const std::string& text, bool 
     return false;
 }
 
-}  // namespace generated_source
+}  // namespace chncalendar::generated_source

@@ -11,6 +11,7 @@
 // True and the date at midnight for an existing YYYY-MM-DD; false otherwise.
 inline bool ParseRenderDate(const QString& text, TDateTime& date)
 {
-    lunar::civil::Date read;
-    return lunar::civil::ReadDateText(text.toStdString(), read) && TryEncodeDate(read.year, read.month, read.day, date);
+    chncalendar::lunar::civil::Date read;
+    return chncalendar::lunar::civil::ReadDateText(text.toStdString(), read) &&
+        TryEncodeDate(read.year, read.month, read.day, date);
 }

@@ -14,12 +14,12 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
+    chncalendar::platform::InstallFontSubstitutions();
     QLabel label(QStringLiteral("<b>前缀：</b>公司起名软件"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     label.setFont(font);
     label.show();
-    QuitAfterFirstPaintIfAsked(label);
+    chncalendar::platform::QuitAfterFirstPaintIfAsked(label);
     return app.exec();
 }

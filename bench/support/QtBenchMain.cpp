@@ -9,6 +9,9 @@
 
 #include "platform/qt/FontSubstitutions.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

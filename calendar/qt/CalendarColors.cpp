@@ -7,7 +7,9 @@
 
 #include "platform/Contrast.h"
 
-namespace calendar_colors {
+namespace chncalendar::widgets::calendar_colors {
+
+using calendar::TDayCellTextKind;
 
 QColor Blend(const QColor& a, const QColor& b, double weightOfB) {
     const auto mix = [weightOfB](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * weightOfB)); };
@@ -43,11 +45,11 @@ QColor HueOf(Ink ink, const QPalette& palette, bool dark)
 
 double RelativeLuminance(const QColor& color) {
     const QColor rgb = color.toRgb();
-    return ::RelativeLuminance(rgb.red(), rgb.green(), rgb.blue());
+    return platform::RelativeLuminance(rgb.red(), rgb.green(), rgb.blue());
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {
-    return ::ContrastRatio(RelativeLuminance(a), RelativeLuminance(b));
+    return platform::ContrastRatio(RelativeLuminance(a), RelativeLuminance(b));
 }
 
 // Steps the HSL lightness towards black or white; 100 steps of 1/100 each reach the
@@ -56,7 +58,7 @@ QColor WithContrast(const QColor& color, const QColor& background, double minimu
 {
     const double groundLuminance = RelativeLuminance(background);
     const auto reads = [&](const QColor& c) {
-        return ::ContrastRatio(RelativeLuminance(c), groundLuminance) >= minimumRatio;
+        return platform::ContrastRatio(RelativeLuminance(c), groundLuminance) >= minimumRatio;
     };
     if (reads(color)) return color;
     const bool darken = groundLuminance > 0.18;
@@ -171,4 +173,4 @@ AlmanacColors AlmanacColorsOf(const QPalette& palette) {
     return c;
 }
 
-}  // namespace calendar_colors
+}  // namespace chncalendar::widgets::calendar_colors

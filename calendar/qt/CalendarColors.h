@@ -14,7 +14,7 @@
 
 #include "calendar/DayCellText.h"
 
-namespace calendar_colors {
+namespace chncalendar::widgets::calendar_colors {
 
 // WCAG 2 relative luminance of an sRGB colour, 0 (black) .. 1 (white).
 double RelativeLuminance(const QColor& color);
@@ -89,7 +89,7 @@ GridColors GridColorsOf(const QPalette& palette);
 // The grounds a day of the month can have, for checking colours against them.
 std::array<QColor, 4> CellGrounds(const GridColors& colors);
 // The lower line's colour by kind.
-QColor LowerLineColor(const GridColors& colors, TDayCellTextKind kind);
+QColor LowerLineColor(const GridColors& colors, calendar::TDayCellTextKind kind);
 // A text colour for a day of a neighbouring month: half way to the background.
 QColor Dimmed(const QColor& text, const QColor& background);
 
@@ -108,4 +108,4 @@ struct AlmanacColors {
 };
 AlmanacColors AlmanacColorsOf(const QPalette& palette);
 
-}  // namespace calendar_colors
+}  // namespace chncalendar::widgets::calendar_colors

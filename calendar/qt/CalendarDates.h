@@ -9,17 +9,17 @@
 #include "calendar/MonthModel.h"
 #include "lunar/CalendarRange.h"
 
-namespace calendar_dates {
+namespace chncalendar::widgets::calendar_dates {
 
 constexpr qint64 kJulianDayOfDayZero = 2415019;  // 1899-12-30
 
 inline int AstronomicalYear(int qtYear) { return qtYear < 0 ? qtYear + 1 : qtYear; }
 inline int QtYear(int astronomicalYear) { return astronomicalYear <= 0 ? astronomicalYear - 1 : astronomicalYear; }
 
-inline month_model::CivilDate ToCivil(QDate date) {
+inline calendar::month_model::CivilDate ToCivil(QDate date) {
     return {AstronomicalYear(date.year()), date.month(), date.day()};
 }
-inline QDate ToQDate(const month_model::CivilDate& date) {
+inline QDate ToQDate(const calendar::month_model::CivilDate& date) {
     return QDate(QtYear(date.year), date.month, date.day);
 }
 inline qint64 DayNumber(QDate date) { return date.toJulianDay() - kJulianDayOfDayZero; }
@@ -35,4 +35,4 @@ inline QDate LastCoveredDate()
     return FromDayNumber(lunar::kLastCoveredDay);
 }
 
-}  // namespace calendar_dates
+}  // namespace chncalendar::widgets::calendar_dates

@@ -10,16 +10,18 @@
 
 #include "lunar/CivilDay.h"
 
-namespace holidays {
+namespace chncalendar::calendar::holidays {
 class HolidaySchedule;
 }
+
+namespace chncalendar::widgets {
 
 struct CalendarView {
     // Dates before 1582-10-15 in the Julian calendar (Historical), or every date
     // proleptic Gregorian.
     lunar::civil::Calendar reckoning = lunar::civil::Calendar::Historical;
     // Official days off and make-up days; none when null. Not owned.
-    const holidays::HolidaySchedule* schedule = nullptr;
+    const calendar::holidays::HolidaySchedule* schedule = nullptr;
     // The day marked as today; invalid: the system's date.
     QDate today;
 
@@ -27,4 +29,6 @@ struct CalendarView {
     bool operator==(const CalendarView&) const = default;
 };
 
-Q_DECLARE_METATYPE(CalendarView)
+}  // namespace chncalendar::widgets
+
+Q_DECLARE_METATYPE(chncalendar::widgets::CalendarView)

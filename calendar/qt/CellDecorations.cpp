@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace cell_decorations {
+namespace chncalendar::widgets::cell_decorations {
 
 namespace {
 
@@ -155,4 +155,4 @@ const QImage& DecorationCache::Moon(const MoonLook& look)
     return moons_[phase];
 }
 
-}  // namespace cell_decorations
+}  // namespace chncalendar::widgets::cell_decorations

@@ -12,7 +12,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace cell_decorations {
+namespace chncalendar::widgets::cell_decorations {
 
 struct SelectionLook {
     QSize devicePixels;    // the whole box, ring included
@@ -70,4 +70,4 @@ private:
     std::array<QImage, 4> moons_;
 };
 
-}  // namespace cell_decorations
+}  // namespace chncalendar::widgets::cell_decorations

@@ -25,6 +25,10 @@
 #include "calendar/qt/WordFlow.h"
 #include "lunar/AlmanacNames.h"
 
+namespace chncalendar::widgets {
+
+namespace day_details = calendar::day_details;
+
 namespace {
 
 using day_details::AlmanacText;
@@ -482,3 +486,5 @@ void ChineseAlmanacView::keyPressEvent(QKeyEvent* event)
     }
     QWidget::keyPressEvent(event);
 }
+
+}  // namespace chncalendar::widgets

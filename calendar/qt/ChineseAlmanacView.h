@@ -6,7 +6,7 @@
 // for two), their words wrapped between words and never cut; then 冲煞, 值神 with
 // 黄道 or 黑道, 建除, 星宿, 纳音, 彭祖百忌, 胎神, 吉神宜趋 and 凶煞宜忌, each a name and
 // its words; last the twelve double hours, 吉 and 凶 coloured, each with its details
-// as a tooltip. The texts come from day_details::AlmanacTextOf; the colours follow
+// as a tooltip. The texts come from calendar::day_details::AlmanacTextOf; the colours follow
 // the palette (light or dark), the sizes the font.
 //
 // One painted widget rather than a label per field: its height follows its width
@@ -18,6 +18,8 @@
 #include <QWidget>
 
 #include "lunar/Almanac.h"
+
+namespace chncalendar::widgets {
 
 class ChineseAlmanacView : public QWidget {
     Q_OBJECT
@@ -51,3 +53,5 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+}  // namespace chncalendar::widgets

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace chncalendar::widgets {
+
 namespace {
 
 QString Q(std::string_view text)
@@ -210,3 +212,5 @@ void ChineseCalendarNavigation::showJumpMessage(const QString& message) {
     jumpMessage_->setVisible(!message.isEmpty());
     placeJumpMessage();
 }
+
+}  // namespace chncalendar::widgets

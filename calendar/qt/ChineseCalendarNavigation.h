@@ -9,11 +9,15 @@
 #include <QWidget>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QToolButton;
 class QPushButton;
+class QVBoxLayout;
+
+namespace chncalendar::widgets {
 
 class ChineseCalendarNavigation : public QWidget {
     Q_OBJECT
@@ -63,8 +67,10 @@ private:
     QPushButton* todayButton_ = nullptr;
     QLineEdit* jumpField_ = nullptr;
     QLabel* jumpMessage_ = nullptr;
-    class QHBoxLayout* buttonRow_ = nullptr;
-    class QVBoxLayout* rows_ = nullptr;
+    QHBoxLayout* buttonRow_ = nullptr;
+    QVBoxLayout* rows_ = nullptr;
     bool jumpFieldInButtonRow_ = true;
     bool showing_ = false;  // the boxes are being set from code: no request
 };
+
+}  // namespace chncalendar::widgets

@@ -20,6 +20,14 @@
 #include "calendar/qt/ChineseMonthGrid.h"
 #include "calendar/qt/MonthGridPainter.h"
 
+namespace chncalendar::widgets {
+
+namespace date_query = calendar::date_query;
+namespace day_details = calendar::day_details;
+namespace festivals = calendar::festivals;
+namespace holidays = calendar::holidays;
+namespace month_model = calendar::month_model;
+
 using namespace calendar_dates;
 
 namespace {
@@ -355,3 +363,5 @@ void ChineseCalendarWidget::refresh() {
         QAccessible::updateAccessibility(&event);
     }
 }
+
+}  // namespace chncalendar::widgets

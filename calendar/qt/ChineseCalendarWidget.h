@@ -18,6 +18,9 @@
 #include "calendar/qt/CalendarView.h"
 
 class QAction;
+
+namespace chncalendar::widgets {
+
 enum class CalendarStep;
 
 class ChineseCalendarWidget : public QWidget {
@@ -65,8 +68,8 @@ public:
     void setToday(QDate date);
 
     // Official days off and make-up days drawn as badges; none when null. Not owned.
-    void setHolidaySchedule(const holidays::HolidaySchedule* schedule);
-    const holidays::HolidaySchedule* holidaySchedule() const;
+    void setHolidaySchedule(const calendar::holidays::HolidaySchedule* schedule);
+    const calendar::holidays::HolidaySchedule* holidaySchedule() const;
 
     // Which days carry a person's own date, marked with a small dot: asked for each day
     // shown whenever the page changes, and again by refreshDayMarks(); none when unset.
@@ -124,3 +127,5 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+}  // namespace chncalendar::widgets

@@ -20,6 +20,11 @@
 #include "calendar/qt/ChineseCalendarWidget.h"
 #include "calendar/qt/WrapAtSpacesLabel.h"
 
+namespace chncalendar::widgets {
+
+namespace day_details = calendar::day_details;
+namespace holidays = calendar::holidays;
+
 namespace {
 
 // The looks of the lines. Few sizes and weights: the glyphs of each are rasterised
@@ -314,3 +319,5 @@ void ChineseDayPanel::applyLooks()
         labels_[line]->setPalette(linePalette);
     }
 }
+
+}  // namespace chncalendar::widgets

@@ -16,9 +16,12 @@
 #include "calendar/qt/CalendarColors.h"
 #include "calendar/qt/CalendarView.h"
 
+class QLabel;
+
+namespace chncalendar::widgets {
+
 class ChineseAlmanacView;
 class ChineseCalendarWidget;
-class QLabel;
 
 class ChineseDayPanel : public QWidget {
     Q_OBJECT
@@ -72,3 +75,5 @@ private:
     bool almanacWaits_ = true;  // for the first paint
     bool selectable_ = false;
 };
+
+}  // namespace chncalendar::widgets

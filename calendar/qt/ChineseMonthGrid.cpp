@@ -14,6 +14,10 @@
 
 #include "calendar/qt/MonthGridPainter.h"
 
+namespace chncalendar::widgets {
+
+namespace month_model = calendar::month_model;
+
 namespace {
 
 constexpr int kWheelStep = 120;  // one notch of a common mouse wheel
@@ -174,3 +178,5 @@ bool ChineseMonthGrid::event(QEvent* event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
     return QWidget::event(event);
 }
+
+}  // namespace chncalendar::widgets

@@ -15,6 +15,8 @@
 #include "calendar/qt/CalendarColors.h"
 #include "calendar/qt/MonthGridPainter.h"
 
+namespace chncalendar::widgets {
+
 // What a key or the wheel asks the widget to do with the selected day.
 enum class CalendarStep {
     PreviousDay, NextDay, PreviousWeek, NextWeek,
@@ -28,15 +30,15 @@ class ChineseMonthGrid : public QWidget {
 public:
     explicit ChineseMonthGrid(QWidget* parent = nullptr);
 
-    void setMonth(month_model::Month month);
-    const month_model::Month& month() const { return month_; }
+    void setMonth(calendar::month_model::Month month);
+    const calendar::month_model::Month& month() const { return month_; }
     void setWeekNumbersShown(bool shown);
     bool weekNumbersShown() const { return weekNumbersShown_; }
     // The cells marked as days with a person's own date (a small dot each).
-    void setMarkedCells(std::bitset<month_model::kCells> marked);
-    std::bitset<month_model::kCells> markedCells() const { return marked_; }
+    void setMarkedCells(std::bitset<calendar::month_model::kCells> marked);
+    std::bitset<calendar::month_model::kCells> markedCells() const { return marked_; }
     // The text of a day's tooltip; none when unset.
-    void setToolTipProvider(std::function<QString(const month_model::MonthCell&)> provider);
+    void setToolTipProvider(std::function<QString(const calendar::month_model::MonthCell&)> provider);
 
     // Cell index (0..41) under a point of the grid, or -1.
     int cellAt(QPointF point) const;
@@ -71,12 +73,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    month_model::Month month_;
+    calendar::month_model::Month month_;
     bool weekNumbersShown_ = false;
-    std::bitset<month_model::kCells> marked_;
+    std::bitset<calendar::month_model::kCells> marked_;
     int wheelRemainder_ = 0;
-    std::function<QString(const month_model::MonthCell&)> toolTipProvider_;
+    std::function<QString(const calendar::month_model::MonthCell&)> toolTipProvider_;
     calendar_colors::GridColors colors_;
     qint64 colorsPaletteKey_ = -1;  // the palette colors_ were worked out for
     MonthGridCache cache_;
 };
+
+}  // namespace chncalendar::widgets

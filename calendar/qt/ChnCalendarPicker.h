@@ -65,11 +65,13 @@
 class QObject;
 class TBitmap;
 class TCanvas;
-namespace month_model {
+namespace chncalendar::calendar::month_model {
 struct Month;
 struct MonthCell;
-}  // namespace month_model
+}  // namespace chncalendar::calendar::month_model
+namespace chncalendar::calendar {
 enum class TDayCellTextKind;
+}
 class TLabel;
 class TUpDown;
 
@@ -373,10 +375,11 @@ private:
 
     // Date model and month grid.
     void FillMonth();
-    void FillWeekNumbers(const month_model::Month& Shown);
-    void FillDayRecords(const month_model::Month& Shown);
-    void FillOneDay(const month_model::MonthCell& Day, int Record, const std::string& Constellation);
-    TColor LowerLineColor(TDayCellTextKind Kind) const;
+    void FillWeekNumbers(const chncalendar::calendar::month_model::Month& Shown);
+    void FillDayRecords(const chncalendar::calendar::month_model::Month& Shown);
+    void FillOneDay(const chncalendar::calendar::month_model::MonthCell& Day, int Record,
+                    const std::string& Constellation);
+    TColor LowerLineColor(chncalendar::calendar::TDayCellTextKind Kind) const;
     void MoveCurrentCellTo(int Record);
     void SetDateKeepingDay(int Year, int Month, int Day);
 

@@ -13,6 +13,11 @@
 #include "platform/qt/FontSubstitutions.h"
 #include "platform/qt/VisualStyle.h"
 
+using chncalendar::platform::DesignPixelSize;
+using chncalendar::platform::DrawComboBoxFrame;
+using chncalendar::platform::InstalledFamilyFor;
+using chncalendar::platform::VisualStylesEnabled;
+
 namespace {
 
 // The watermark's heavy face: "Arial Black" (substituted on systems without it) at

@@ -12,6 +12,10 @@
 #include "platform/qt/ChineseNames.h"
 #include "platform/qt/DesignPixels.h"
 
+namespace lunar = chncalendar::lunar;
+using chncalendar::platform::ChineseDayName;
+using chncalendar::platform::DesignPixelSize;
+
 namespace {
 
 // The small plain font of the week numbers and the information cells: "宋体", 9 pt.

@@ -15,6 +15,9 @@
 #include "platform/qt/PopupMenu.h"
 #include "platform/qt/UpDown.h"
 
+namespace lunar = chncalendar::lunar;
+using chncalendar::platform::DesignPixelSize;
+
 namespace {
 
 constexpr int kDefaultWidth = 313;

@@ -7,6 +7,8 @@
 #include "platform/qt/ChineseNames.h"
 #include "platform/qt/PopupMenu.h"
 
+using chncalendar::platform::ChineseMonthName;
+
 namespace {
 
 constexpr int kFirstDecade = 1900;

@@ -13,6 +13,9 @@
 #include "platform/qt/PopupMenu.h"
 #include "platform/qt/UpDown.h"
 
+namespace month_model = chncalendar::calendar::month_model;
+using chncalendar::calendar::TDayCellTextKind;
+
 namespace {
 
 constexpr TColor kPureRed = 255;          // weekend day numbers and lunar first days

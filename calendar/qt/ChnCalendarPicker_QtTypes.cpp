@@ -8,6 +8,11 @@
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtDateTime.h"
 
+using chncalendar::platform::ToQColor;
+using chncalendar::platform::ToQDateTime;
+using chncalendar::platform::ToTColor;
+using chncalendar::platform::ToTDateTime;
+
 namespace {
 
 // A colour given through the meta-object system: a QColor (what Designer writes), a

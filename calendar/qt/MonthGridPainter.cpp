@@ -13,6 +13,13 @@
 
 #include "lunar/Names.h"
 
+namespace chncalendar::widgets {
+
+using calendar::TDayCellTextKind;
+
+namespace holidays = calendar::holidays;
+namespace month_model = calendar::month_model;
+
 using calendar_colors::GridColors;
 using month_model::MonthCell;
 
@@ -381,3 +388,5 @@ void PaintMonthGrid(QPainter& painter, const MonthGridLayout& layout, const mont
         PaintCell(painter, layout.CellRect(index), month.cells[static_cast<std::size_t>(index)], fonts, colors, options,
                   texts, options.marked.test(static_cast<std::size_t>(index)));
 }
+
+}  // namespace chncalendar::widgets

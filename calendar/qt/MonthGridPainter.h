@@ -20,6 +20,8 @@
 
 class QPainter;
 
+namespace chncalendar::widgets {
+
 struct MonthGridLayout {
     QRectF header;
     QRectF weekColumn;   // empty: no week numbers
@@ -52,12 +54,14 @@ private:
 
 struct MonthGridPaintOptions {
     bool focusOnSelection = false;  // the grid has the keyboard focus
-    std::bitset<month_model::kCells> marked;  // days with a person's own date: a small dot
+    std::bitset<calendar::month_model::kCells> marked;  // days with a person's own date: a small dot
 };
 
-void PaintMonthGrid(QPainter& painter, const MonthGridLayout& layout, const month_model::Month& month,
+void PaintMonthGrid(QPainter& painter, const MonthGridLayout& layout, const calendar::month_model::Month& month,
                     const calendar_colors::GridColors& colors, const QFont& baseFont,
                     const MonthGridPaintOptions& options, MonthGridCache& cache);
 
 // The head of a weekday's column (0 Sunday .. 6 Saturday), short (日 一 …) or long (星期日 …).
 std::string_view WeekdayHead(int weekday, bool longForm);
+
+}  // namespace chncalendar::widgets

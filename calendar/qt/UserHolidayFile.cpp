@@ -12,6 +12,10 @@
 #include "calendar/HolidayNotices.h"
 #include "calendar/HolidaySchedule.h"
 
+namespace chncalendar::widgets {
+
+namespace holidays = calendar::holidays;
+
 namespace {
 
 QString Quoted(const holidays::NoticeError& error)
@@ -93,3 +97,5 @@ bool LoadUserHolidayFile(holidays::HolidaySchedule& schedule, const QString& pat
     error = QStringLiteral("%1：%2").arg(name, ChineseText(refused));
     return false;
 }
+
+}  // namespace chncalendar::widgets

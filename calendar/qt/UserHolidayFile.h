@@ -8,23 +8,27 @@
 
 #include "calendar/HolidaySchedule.h"
 
-namespace holidays {
+namespace chncalendar::calendar::holidays {
 class HolidaySchedule;
 struct NoticeError;
-}  // namespace holidays
+}  // namespace chncalendar::calendar::holidays
+
+namespace chncalendar::widgets {
 
 // AppDataLocation/holidays_cn.tsv (the folder need not exist).
 QString UserHolidayFilePath();
 
 // A file larger than this is not a holidays file (a notice is a few hundred bytes a
 // year), and is refused before it is read: the bound chncal --holidays keeps too.
-constexpr qint64 kMaxUserHolidayFileBytes = static_cast<qint64>(holidays::kMaxNoticeFileBytes);
+constexpr qint64 kMaxUserHolidayFileBytes = static_cast<qint64>(calendar::holidays::kMaxNoticeFileBytes);
 
 // Layers the notices of the file at `path` over `schedule`. True when they were added
 // or there is no such file; false when the file cannot be read or a line is malformed:
 // `error` is one line in Chinese naming the file and why (for a line, its number and
 // what is wrong there), and the schedule is left as it was.
-bool LoadUserHolidayFile(holidays::HolidaySchedule& schedule, const QString& path, QString& error);
+bool LoadUserHolidayFile(calendar::holidays::HolidaySchedule& schedule, const QString& path, QString& error);
 
 // What is wrong with a line of the file, in Chinese: 第3行：类型应为“休”或“班”，不是“XX”.
-QString ChineseText(const holidays::NoticeError& error);
+QString ChineseText(const calendar::holidays::NoticeError& error);
+
+}  // namespace chncalendar::widgets

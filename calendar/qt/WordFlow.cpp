@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/qt/WordFlow.h"
 
+namespace chncalendar::widgets {
+
 namespace {
 
 class Flow {
@@ -73,3 +75,5 @@ int LineCount(const std::vector<FlowedWord>& flowed)
 {
     return flowed.empty() ? 0 : flowed.back().line + 1;
 }
+
+}  // namespace chncalendar::widgets

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+namespace chncalendar::widgets {
+
 struct FlowedWord {
     int word = 0;  // index in the words given
     QString text;  // the word, or the part of it on this line
@@ -26,3 +28,5 @@ std::vector<FlowedWord> FlowWords(const TextAdvance& advance, const QStringList&
 
 // How many lines FlowWords set `flowed` on (0 for no words).
 int LineCount(const std::vector<FlowedWord>& flowed);
+
+}  // namespace chncalendar::widgets

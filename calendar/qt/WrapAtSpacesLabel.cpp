@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+namespace chncalendar::widgets {
+
 namespace {
 
 const QChar kEnumerationComma(0x3001);  // 、
@@ -143,3 +145,5 @@ void WrapAtSpacesLabel::changeEvent(QEvent* event)
     }
     QLabel::changeEvent(event);
 }
+
+}  // namespace chncalendar::widgets

@@ -8,6 +8,8 @@
 // asks for the height of the lines it makes at the width it is given, no more.
 #include <QLabel>
 
+namespace chncalendar::widgets {
+
 class WrapAtSpacesLabel : public QLabel {
     Q_OBJECT
 
@@ -40,3 +42,5 @@ private:
     mutable int linesWidth_ = -1;  // the width `lines_` were made for; -1: none
     mutable QStringList lines_;
 };
+
+}  // namespace chncalendar::widgets

@@ -6,7 +6,7 @@
 #include "cli/Subcommand.h"
 #include "platform/OperatingSystem.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 int RunEvents(Arguments arguments)
 {
@@ -14,8 +14,9 @@ int RunEvents(Arguments arguments)
         return WriteOutput("Usage: chncal [--events FILE] events ACTION [ARGUMENTS]\n"
                            "Not in this build of chncal: it was built without SQLite or libical, which keep\n"
                            "and exchange the personal dates.\n");
-    WriteStandardStream(stderr, "chncal events: not in this build of chncal (built without SQLite or libical)\n");
+    platform::WriteStandardStream(stderr,
+                                  "chncal events: not in this build of chncal (built without SQLite or libical)\n");
     return kExitWriteFailed;
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

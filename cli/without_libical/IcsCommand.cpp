@@ -7,7 +7,7 @@
 
 #include "cli/Subcommand.h"
 
-namespace chncal {
+namespace chncalendar::cli {
 
 int RunIcs(Arguments arguments) {
     if (AsksForHelp(arguments))
@@ -18,4 +18,4 @@ int RunIcs(Arguments arguments) {
     return kExitWriteFailed;
 }
 
-}  // namespace chncal
+}  // namespace chncalendar::cli

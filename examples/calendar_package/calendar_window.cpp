@@ -8,8 +8,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    ChineseCalendarWidget calendar;
-    QObject::connect(&calendar, &ChineseCalendarWidget::selectedDateChanged, &calendar,
+    chncalendar::widgets::ChineseCalendarWidget calendar;
+    QObject::connect(&calendar, &chncalendar::widgets::ChineseCalendarWidget::selectedDateChanged, &calendar,
                      [&calendar](QDate date) { calendar.setWindowTitle(date.toString(Qt::ISODate)); });
     calendar.setSelectedDate(QDate::currentDate());
     calendar.show();

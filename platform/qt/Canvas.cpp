@@ -12,6 +12,8 @@
 #include "platform/qt/DrawTextLines.h"
 #include "platform/qt/QtColor.h"
 
+using chncalendar::platform::ToQColor;
+
 TCanvas::TCanvas(TCanvasPixels* bitmap) : bitmap_(bitmap) {}
 
 TCanvas::TCanvas(QPainter* painter) : painter_(painter) {}

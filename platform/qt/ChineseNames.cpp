@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+namespace chncalendar::platform {
+
 namespace {
 
 const QLocale& ChineseLocale()
@@ -25,3 +27,5 @@ QString ChineseDayName(int qtDayOfWeek)
     if (qtDayOfWeek < 1 || qtDayOfWeek > 7) return {};
     return ChineseLocale().dayName(qtDayOfWeek, QLocale::LongFormat);
 }
+
+}  // namespace chncalendar::platform

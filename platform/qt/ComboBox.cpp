@@ -4,6 +4,8 @@
 
 #include "platform/qt/ListItemDelegate.h"
 
+using chncalendar::platform::ListItemDelegate;
+
 TComboBox::TComboBox(QWidget* parent)
     : QComboBox(parent), itemDrawing_(new ListItemDelegate(this, ListItemDelegate::FocusRectangle::Omitted))
 {

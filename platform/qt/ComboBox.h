@@ -5,7 +5,9 @@
 // like a list box's rows (see ListBoxItemDrawing.h).
 #include <QComboBox>
 
+namespace chncalendar::platform {
 class ListItemDelegate;
+}
 
 class TComboBox : public QComboBox
 {
@@ -19,5 +21,5 @@ public:
     void setItemHeight(int height);
 
 private:
-    ListItemDelegate* itemDrawing_;
+    chncalendar::platform::ListItemDelegate* itemDrawing_;
 };

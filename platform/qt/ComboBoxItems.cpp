@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+namespace chncalendar::platform {
+
 void AppendComboItems(QComboBox& box, const QStringList& items)
 {
     const QString text = box.currentText();
@@ -12,3 +14,5 @@ void AppendComboItems(QComboBox& box, const QStringList& items)
     if (box.isEditable())
         box.setEditText(text);
 }
+
+}  // namespace chncalendar::platform

@@ -9,4 +9,8 @@
 
 class QComboBox;
 
+namespace chncalendar::platform {
+
 void AppendComboItems(QComboBox& box, const QStringList& items);
+
+}  // namespace chncalendar::platform

@@ -16,6 +16,10 @@
 #include "platform/qt/PopupMenu.h"
 #include "platform/qt/QtColor.h"
 
+using chncalendar::platform::MouseButtonOf;
+using chncalendar::platform::ShiftStateOf;
+using chncalendar::platform::ToQColor;
+
 TCustomControl::TCustomControl(QWidget* parent) : QWidget(parent)
 {
     TLoadingScope::Register(this);

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace chncalendar::platform {
+
 namespace {
 
 struct RoleColour {
@@ -68,3 +70,5 @@ QPalette DarkerPalette()
                       {QPalette::HighlightedText, QColor(0xf9, 0xf9, 0xf9)},
                       {QPalette::Link, QColor(0x09, 0x86, 0xd3)}});
 }
+
+}  // namespace chncalendar::platform

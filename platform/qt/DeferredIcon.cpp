@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace chncalendar::platform {
+
 namespace {
 
 class DeferredIconEngine : public QIconEngine {
@@ -57,3 +59,5 @@ QIcon DeferredIcon(std::function<QIcon()> read, QList<QSize> sizes)
 {
     return QIcon(new DeferredIconEngine(std::move(read), std::move(sizes)));
 }
+
+}  // namespace chncalendar::platform

@@ -11,6 +11,10 @@
 #include <QList>
 #include <QSize>
 
+namespace chncalendar::platform {
+
 // `read` gives the real icon, once. `sizes`, when given, answer what sizes the icon
 // has without reading it (a platform asks that first).
 QIcon DeferredIcon(std::function<QIcon()> read, QList<QSize> sizes = {});
+
+}  // namespace chncalendar::platform

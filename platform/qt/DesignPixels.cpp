@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <cmath>
 
+namespace chncalendar::platform {
+
 int DesignPixelSize(double pointSize)
 {
     return static_cast<int>(std::lround(pointSize * DesignPixelsPerInch / 72.0));
@@ -31,3 +33,5 @@ void UseDesignPixelSizes(QWidget& form)
         if (child->testAttribute(Qt::WA_SetFont))
             UsePixelSize(*child);
 }
+
+}  // namespace chncalendar::platform

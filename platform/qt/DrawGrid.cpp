@@ -12,6 +12,10 @@
 #include "platform/qt/PopupMenu.h"
 #include "platform/qt/QtColor.h"
 
+using chncalendar::platform::MouseButtonOf;
+using chncalendar::platform::ShiftStateOf;
+using chncalendar::platform::ToQColor;
+
 namespace {
 
 // A stored size as laid out: nothing below zero, and nothing so large that

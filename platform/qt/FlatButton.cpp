@@ -9,6 +9,10 @@
 #include "platform/Contrast.h"
 #include "platform/qt/QtColor.h"
 
+using chncalendar::platform::ContrastRatio;
+using chncalendar::platform::RelativeLuminance;
+using chncalendar::platform::ToQColor;
+
 namespace {
 
 constexpr double kReadableContrast = 4.5;  // WCAG 2, body text

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace chncalendar::platform {
+
 void InstallFontSubstitutions()
 {
     // Each Windows face gets the nearest Debian fonts, best first.
@@ -44,3 +46,5 @@ QString InstalledFamilyFor(const QString& family)
             return installedSubstitute;
     return family;
 }
+
+}  // namespace chncalendar::platform

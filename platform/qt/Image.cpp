@@ -9,6 +9,8 @@
 
 #include "platform/qt/ImageFile.h"
 
+using chncalendar::platform::ReadImageFile;
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QPixmap& picture)

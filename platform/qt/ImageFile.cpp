@@ -5,9 +5,13 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+namespace chncalendar::platform {
+
 QImage ReadImageFile(const QString& fileName)
 {
     QImageReader reader(fileName, QFileInfo(fileName).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
+
+}  // namespace chncalendar::platform

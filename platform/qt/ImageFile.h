@@ -8,4 +8,8 @@
 #include <QImage>
 #include <QString>
 
+namespace chncalendar::platform {
+
 QImage ReadImageFile(const QString& fileName);
+
+}  // namespace chncalendar::platform

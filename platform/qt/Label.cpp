@@ -15,6 +15,8 @@
 #include "platform/qt/PopupMenu.h"
 #include "platform/qt/QtColor.h"
 
+using chncalendar::platform::ToQColor;
+
 TLabel::TLabel(QWidget* parent) : QWidget(parent)
 {
     resize(InitialWidth, InitialHeight);

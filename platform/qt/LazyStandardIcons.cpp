@@ -9,6 +9,8 @@
 
 #include "platform/qt/DeferredIcon.h"
 
+namespace chncalendar::platform {
+
 namespace {
 
 // What a style option says of an icon (a right-to-left field gets the mirrored icon),
@@ -52,3 +54,5 @@ void InstallLazyStandardIcons()
 {
     QApplication::setStyle(new LazyStandardIconsStyle(QApplication::style()->name()));
 }
+
+}  // namespace chncalendar::platform

@@ -9,6 +9,8 @@
 // Everything else is the platform style's own.
 #include <QProxyStyle>
 
+namespace chncalendar::platform {
+
 class LazyStandardIconsStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -19,3 +21,5 @@ public:
 // Wraps the application's style (by its name, so the user's choice stays) in a
 // LazyStandardIconsStyle. Call once, before the first window is made.
 void InstallLazyStandardIcons();
+
+}  // namespace chncalendar::platform

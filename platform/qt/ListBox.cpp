@@ -4,6 +4,8 @@
 
 #include "platform/qt/ListItemDelegate.h"
 
+using chncalendar::platform::ListItemDelegate;
+
 TListBox::TListBox(QWidget* parent)
     : QListWidget(parent), itemDrawing_(new ListItemDelegate(this, ListItemDelegate::FocusRectangle::Drawn))
 {

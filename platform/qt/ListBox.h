@@ -6,7 +6,9 @@
 // of its own (see ListBoxItemDrawing.h). The list colour is the palette's Base.
 #include <QListWidget>
 
+namespace chncalendar::platform {
 class ListItemDelegate;
+}
 
 class TListBox : public QListWidget
 {
@@ -20,5 +22,5 @@ public:
     void setItemHeight(int height);
 
 private:
-    ListItemDelegate* itemDrawing_;
+    chncalendar::platform::ListItemDelegate* itemDrawing_;
 };

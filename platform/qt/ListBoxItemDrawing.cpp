@@ -7,6 +7,8 @@
 
 #include "platform/qt/QtColor.h"
 
+namespace chncalendar::platform {
+
 namespace {
 
 // The focus rectangle: one-pixel dots with one-pixel gaps, in the colour of the text
@@ -39,3 +41,5 @@ void DrawListBoxItem(QPainter& painter, const QRect& row, const QString& text, c
         DrawFocusRectangle(painter, row, textColor);
     painter.restore();
 }
+
+}  // namespace chncalendar::platform

@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace chncalendar::platform {
+
 struct ListBoxRowState
 {
     bool selected = false;
@@ -19,3 +21,5 @@ struct ListBoxRowState
 
 void DrawListBoxItem(QPainter& painter, const QRect& row, const QString& text, const QColor& listColor,
                      ListBoxRowState state);
+
+}  // namespace chncalendar::platform

@@ -7,6 +7,8 @@
 
 #include "platform/qt/ListBoxItemDrawing.h"
 
+namespace chncalendar::platform {
+
 ListItemDelegate::ListItemDelegate(QWidget* owner, FocusRectangle focusRectangle)
     : QAbstractItemDelegate(owner), owner_(owner), focusRectangle_(focusRectangle)
 {
@@ -25,3 +27,5 @@ void ListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 // Only the height counts: a list view without wrapping stretches every row to the
 // width of its viewport (which shrinks when a scroll bar appears).
 QSize ListItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, itemHeight_}; }
+
+}  // namespace chncalendar::platform

@@ -7,6 +7,8 @@
 // drop-down list.
 #include <QAbstractItemDelegate>
 
+namespace chncalendar::platform {
+
 class ListItemDelegate : public QAbstractItemDelegate
 {
 public:
@@ -25,3 +27,5 @@ private:
     FocusRectangle focusRectangle_;
     int itemHeight_ = 13;
 };
+
+}  // namespace chncalendar::platform

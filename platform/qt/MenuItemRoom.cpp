@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <QStyleOptionMenuItem>
 
+namespace chncalendar::platform {
+
 namespace {
 
 // The font the style draws an item in: Fusion sets the size the font was matched at,
@@ -48,3 +50,5 @@ void InstallMenuItemRoom()
     // The proxy takes the style over; the application lets go of it without deleting it.
     QApplication::setStyle(new MenuItemRoomStyle(QApplication::style()));
 }
+
+}  // namespace chncalendar::platform

@@ -10,6 +10,8 @@
 // base style's own.
 #include <QProxyStyle>
 
+namespace chncalendar::platform {
+
 class MenuItemRoomStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -20,3 +22,5 @@ public:
 // Wraps the application's style, as it is, in a MenuItemRoomStyle. Call once, before
 // the first window is made.
 void InstallMenuItemRoom();
+
+}  // namespace chncalendar::platform

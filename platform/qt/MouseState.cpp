@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/MouseState.h"
 
+namespace chncalendar::platform {
+
 TMouseButton MouseButtonOf(Qt::MouseButton button)
 {
     switch (button) {
@@ -30,3 +32,5 @@ TShiftState ShiftStateOf(const QMouseEvent* event)
 {
     return ShiftStateOf(event->modifiers(), event->buttons());
 }
+
+}  // namespace chncalendar::platform

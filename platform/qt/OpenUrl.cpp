@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+namespace chncalendar::platform {
+
 namespace {
 
 void TellAddressCouldNotBeOpened(QWidget* parent, const QString& address)
@@ -25,3 +27,5 @@ void OpenWebAddress(QWidget* parent, const QString& address)
     if (!QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode)))
         TellAddressCouldNotBeOpened(parent, address);
 }
+
+}  // namespace chncalendar::platform

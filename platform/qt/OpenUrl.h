@@ -10,4 +10,8 @@
 
 class QWidget;
 
+namespace chncalendar::platform {
+
 void OpenWebAddress(QWidget* parent, const QString& address);
+
+}  // namespace chncalendar::platform

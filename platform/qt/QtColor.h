@@ -6,6 +6,8 @@
 
 #include "platform/Color.h"
 
+namespace chncalendar::platform {
+
 inline QColor ToQColor(TColor color)
 {
     const std::uint32_t rgb = ColorToRGB(color);
@@ -18,3 +20,5 @@ inline TColor ToTColor(const QColor& color)
     const QColor rgb = color.toRgb();
     return static_cast<TColor>(RGB(rgb.red(), rgb.green(), rgb.blue()));
 }
+
+}  // namespace chncalendar::platform

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace chncalendar::platform {
+
 namespace {
 
 constexpr qint64 kJulianDayOfSerialDay0 = 2415019;  // 1899-12-30
@@ -32,3 +34,5 @@ TDateTime ToTDateTime(const QDateTime& value, TDateTime fallback)
     const double time = value.time().msecsSinceStartOfDay() / kMillisecondsPerDay;
     return day < 0 ? day - time : day + time;
 }
+
+}  // namespace chncalendar::platform

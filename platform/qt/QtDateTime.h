@@ -8,7 +8,11 @@
 
 #include "platform/DateRoutines.h"
 
+namespace chncalendar::platform {
+
 // An invalid QDateTime for NaN, infinities and days no QDate holds.
 QDateTime ToQDateTime(TDateTime value);
 // The value of a valid date and time; `fallback` for an invalid one.
 TDateTime ToTDateTime(const QDateTime& value, TDateTime fallback);
+
+}  // namespace chncalendar::platform

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace chncalendar::platform {
+
 bool InstallQtChineseTranslations()
 {
     // Lives as long as the application: it owns it.
@@ -18,3 +20,5 @@ bool InstallQtChineseTranslations()
     }
     return QCoreApplication::installTranslator(translator);
 }
+
+}  // namespace chncalendar::platform

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace chncalendar::platform {
+
 namespace {
 
 class FirstPaintWatcher : public QObject
@@ -42,3 +44,5 @@ void AfterFirstPaint(QWidget& window, std::function<void()> work)
 {
     window.installEventFilter(new FirstPaintWatcher(&window, std::move(work)));
 }
+
+}  // namespace chncalendar::platform

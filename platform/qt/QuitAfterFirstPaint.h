@@ -9,8 +9,12 @@
 
 class QWidget;
 
+namespace chncalendar::platform {
+
 void QuitAfterFirstPaintIfAsked(QWidget& window);
 
 // Runs `work` once the window's first paint is done (from the event loop): what the
 // first picture does not need waits until the window is on the screen.
 void AfterFirstPaint(QWidget& window, std::function<void()> work);
+
+}  // namespace chncalendar::platform

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace chncalendar::platform {
+
 namespace {
 
 // The screen the middle of `frame` lies on; else the one nearest to it.
@@ -60,3 +62,5 @@ void FitToScreen(QWidget& window)
     const int top = std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outerSize.height()));
     if (QPoint(left, top) != outer.topLeft()) window.move(left, top);
 }
+
+}  // namespace chncalendar::platform

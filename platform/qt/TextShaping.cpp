@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+namespace chncalendar::platform {
+
 QFont ShapedOnlyWhereNeeded(QFont font)
 {
     font.setStyleStrategy(QFont::PreferNoShaping);
@@ -14,3 +16,5 @@ void ShapeApplicationTextOnlyWhereNeeded()
 {
     QGuiApplication::setFont(ShapedOnlyWhereNeeded(QGuiApplication::font()));
 }
+
+}  // namespace chncalendar::platform

@@ -9,6 +9,8 @@
 // Devanagari, ...) is still shaped.
 #include <QFont>
 
+namespace chncalendar::platform {
+
 // `font`, shaped only where its script needs it.
 QFont ShapedOnlyWhereNeeded(QFont font);
 
@@ -16,3 +18,5 @@ QFont ShapedOnlyWhereNeeded(QFont font);
 // that does not set a style strategy of its own. Call once, after the QApplication
 // exists and before the first window is built.
 void ShapeApplicationTextOnlyWhereNeeded();
+
+}  // namespace chncalendar::platform

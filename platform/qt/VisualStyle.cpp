@@ -10,6 +10,8 @@
 
 #include "platform/qt/Canvas.h"
 
+namespace chncalendar::platform {
+
 namespace {
 
 std::optional<bool> gForcedVisualStyles;
@@ -48,3 +50,5 @@ void DrawComboBoxFrame(TCanvas& canvas, const QRect& rect)
     QApplication::style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, painter, nullptr);
     painter->restore();
 }
+
+}  // namespace chncalendar::platform

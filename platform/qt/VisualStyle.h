@@ -9,6 +9,8 @@
 
 class TCanvas;
 
+namespace chncalendar::platform {
+
 // True unless the application runs with the classic "Windows" style (the look of a
 // desktop with visual styles switched off) or a test forced the answer.
 bool VisualStylesEnabled();
@@ -20,3 +22,5 @@ void ForceVisualStyles(std::optional<bool> enabled);
 // combo box, without its button: the border and the white inside) over rect,
 // unclipped.
 void DrawComboBoxFrame(TCanvas& canvas, const QRect& rect);
+
+}  // namespace chncalendar::platform

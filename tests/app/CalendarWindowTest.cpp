@@ -9,6 +9,8 @@
 #include "Unit2.h"
 #include "calendar_qt/ChnCalendarProbe.h"
 
+using namespace chncalendar;
+
 namespace {
 
 // Counts the times a window is shown.

@@ -37,9 +37,15 @@
 #include "calendar/qt/ChineseMonthGrid.h"
 #include "calendar/qt/CalendarDates.h"
 
+using namespace chncalendar;
+using namespace chncalendar::widgets;
+using namespace chncalendar::calendar;
+using namespace chncalendar::app;
+using namespace chncalendar::store;
+
 namespace {
 
-using namespace personal_dates;
+using namespace calendar::personal_dates;
 
 // Types text as keys would, Chinese included (QTest::keyClicks takes ASCII only).
 void Type(QWidget* widget, const QString& text)

@@ -13,6 +13,9 @@
 
 #include "AppResources.h"
 
+using namespace chncalendar;
+using namespace chncalendar::app;
+
 namespace {
 
 QByteArray ReadAppFile(const char* name)

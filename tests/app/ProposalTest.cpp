@@ -8,6 +8,8 @@
 
 #include "Form1Fixture.h"
 
+using namespace chncalendar;
+
 namespace {
 
 const QStringList TwoCharacterNames = {"通软", "智通", "天网", "思达", "科讯", "三科", "众成", "金图", "拓宇", "龙天"};

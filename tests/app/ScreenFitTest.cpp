@@ -16,6 +16,9 @@
 #include "ScratchSettings.h"
 #include "WannianliWindow.h"
 
+using namespace chncalendar;
+using namespace chncalendar::app;
+
 namespace {
 
 void ExpectOnItsScreen(const QWidget& window)

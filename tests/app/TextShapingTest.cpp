@@ -14,6 +14,10 @@
 #include "WannianliWindow.h"
 #include "platform/qt/TextShaping.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+using namespace chncalendar::app;
+
 namespace {
 
 QImage Picture(QWidget& widget)

@@ -24,6 +24,10 @@
 #include "WannianliStartup.h"
 #include "WannianliWindow.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+using namespace chncalendar::app;
+
 namespace {
 
 struct ArgumentCase {

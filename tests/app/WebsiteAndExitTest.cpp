@@ -9,6 +9,8 @@
 
 #include "Form1Fixture.h"
 
+using namespace chncalendar;
+
 namespace {
 
 // Stands for another window of the program that is still there when it ends.

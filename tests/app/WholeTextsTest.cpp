@@ -23,6 +23,10 @@
 #include "calendar/qt/ChineseCalendarNavigation.h"
 #include "support/DrawnTexts.h"
 
+using namespace chncalendar;
+using namespace chncalendar::widgets;
+using namespace chncalendar::app;
+
 namespace {
 
 // The program's font, style and translations for the test, and the test's own

@@ -18,6 +18,10 @@
 #include "platform/qt/DarkPalette.h"
 #include "platform/qt/QtColor.h"
 
+using namespace chncalendar;
+using namespace chncalendar::widgets;
+using namespace chncalendar::platform;
+
 namespace {
 
 // The widget as it is painted once the pending work (the list's delayed row layout)

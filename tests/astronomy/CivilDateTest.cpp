@@ -6,6 +6,8 @@
 
 #include "CivilDate.h"
 
+using namespace chncalendar;
+
 namespace {
 
 using astro::CivilDate;

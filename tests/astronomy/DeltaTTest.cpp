@@ -7,6 +7,8 @@
 
 #include "DeltaT.h"
 
+using namespace chncalendar;
+
 namespace {
 
 TEST(DeltaTTest, MatchesTheTabulatedValues) {

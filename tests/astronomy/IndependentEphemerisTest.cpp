@@ -28,6 +28,8 @@
 #include "lunar/MoonPhases.h"
 #include "lunar/SolarTermMoments.h"
 
+using namespace chncalendar;
+
 namespace {
 
 constexpr double kDay_s = 86400.0;

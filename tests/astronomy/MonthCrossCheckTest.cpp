@@ -23,6 +23,8 @@
 #include "lunar/LunarDate.h"
 #include "support/ReferenceMonths.h"
 
+using namespace chncalendar;
+
 namespace {
 
 constexpr int kFirstYear = 1960;

@@ -12,6 +12,8 @@
 #include "lunar/BitFields.h"
 #include "lunar/MoonPhaseTable.h"
 
+using namespace chncalendar;
+
 namespace {
 
 namespace table = lunar::moon_phase_table;

@@ -10,6 +10,8 @@
 #include "DeltaT.h"
 #include "NewMoon.h"
 
+using namespace chncalendar;
+
 namespace {
 
 constexpr double kDay_s = 86400.0;

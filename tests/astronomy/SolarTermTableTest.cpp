@@ -14,6 +14,8 @@
 #include "lunar/SolarTermMoments.h"
 #include "lunar/SolarTermTable.h"
 
+using namespace chncalendar;
+
 namespace {
 
 namespace table = lunar::solar_term_table;

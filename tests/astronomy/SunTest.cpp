@@ -18,6 +18,8 @@
 #include "Sun.h"
 #include "Vector.h"
 
+using namespace chncalendar;
+
 namespace {
 
 constexpr double kDay_s = 86400.0;

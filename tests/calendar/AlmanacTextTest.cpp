@@ -10,6 +10,9 @@
 #include "calendar/AlmanacText.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 lunar::almanac::DayAlmanac AlmanacOn(int year, int month, int day)

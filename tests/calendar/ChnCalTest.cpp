@@ -10,6 +10,8 @@
 #include "lunar/Names.h"
 #include "lunar/StemsBranches.h"
 
+using namespace chncalendar;
+
 namespace {
 
 // Every text of the object in one line, so that two objects compare at once and a

@@ -7,6 +7,9 @@
 #include "calendar/DateArgument.h"
 #include "calendar/DateQuery.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 using date_query::ReadDateQuery;

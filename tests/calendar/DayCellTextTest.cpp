@@ -7,6 +7,9 @@
 #include "calendar/DayCellText.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 struct CellCase {

@@ -8,6 +8,9 @@
 #include "calendar/DayDetails.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 using day_details::BuildDayDetails;

@@ -15,6 +15,9 @@
 #include "lunar/SolarTerms.h"
 #include "lunar/StemsBranches.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 using day_facts::DayFacts;

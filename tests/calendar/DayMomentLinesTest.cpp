@@ -9,6 +9,9 @@
 #include "calendar/DayMomentLines.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 using lunar::civil::Calendar;

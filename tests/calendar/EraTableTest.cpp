@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace chncalendar;
+
 namespace {
 
 struct EraRow {

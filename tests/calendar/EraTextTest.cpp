@@ -10,6 +10,9 @@
 #include "calendar/EraTable.h"
 #include "calendar/Eras.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 bool EndsWith(const std::string& text, const std::string& end) {

@@ -10,6 +10,8 @@
 #include "support/ReferenceMonths.h"
 #include "calendar/ChnCalendarUse.h"
 
+using namespace chncalendar;
+
 namespace {
 
 struct HolidayCase {

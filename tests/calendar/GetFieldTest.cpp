@@ -7,6 +7,8 @@
 
 #include "calendar/ChnCalendarUse.h"
 
+using namespace chncalendar;
+
 namespace {
 
 struct FieldCase {

@@ -9,6 +9,9 @@
 #include "calendar/HolidayBreaks.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 std::string Text(std::int64_t day)

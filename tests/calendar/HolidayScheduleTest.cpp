@@ -17,6 +17,9 @@
 #include "calendar/HolidaySchedule.h"
 #include "calendar/QuotedText.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 using holidays::Date;

@@ -8,6 +8,9 @@
 #include "calendar/MomentText.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 using lunar::civil::Calendar;

@@ -11,6 +11,9 @@
 #include "calendar/HolidaySchedule.h"
 #include "calendar/MonthModel.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 using month_model::BuildMonth;

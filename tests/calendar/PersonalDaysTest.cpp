@@ -10,9 +10,12 @@
 #include "calendar/PersonalDays.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
-using namespace personal_dates;
+using namespace calendar::personal_dates;
 
 std::int64_t Day(int year, int month, int day)
 {

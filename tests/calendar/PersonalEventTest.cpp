@@ -8,9 +8,12 @@
 #include "calendar/PersonalEvent.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
-using namespace personal_dates;
+using namespace calendar::personal_dates;
 
 PersonalEvent Birthday()
 {

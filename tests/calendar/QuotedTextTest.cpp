@@ -7,6 +7,9 @@
 
 #include <string>
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 using quoted_text::IsPrintable;

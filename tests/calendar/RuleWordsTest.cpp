@@ -5,9 +5,12 @@
 
 #include "calendar/RuleWords.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
-using namespace personal_dates;
+using namespace calendar::personal_dates;
 
 YearlyRule Rule(bool lunar, const char* monthDay, Skip skip)
 {

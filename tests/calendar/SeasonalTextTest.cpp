@@ -11,6 +11,9 @@
 #include "calendar/SeasonalText.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 struct LineCase {

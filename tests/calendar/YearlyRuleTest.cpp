@@ -10,9 +10,12 @@
 #include "calendar/YearlyRule.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
-using namespace personal_dates;
+using namespace calendar::personal_dates;
 
 std::string DateText(std::int64_t day)
 {

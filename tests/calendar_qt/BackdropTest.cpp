@@ -14,6 +14,9 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/VisualStyle.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 namespace {
 
 

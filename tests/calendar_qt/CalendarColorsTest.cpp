@@ -18,6 +18,10 @@
 #include "calendar/qt/ChineseDayPanel.h"
 #include "platform/qt/DarkPalette.h"
 
+using namespace chncalendar;
+using namespace chncalendar::widgets;
+using namespace chncalendar::platform;
+
 namespace {
 
 using namespace calendar_colors;

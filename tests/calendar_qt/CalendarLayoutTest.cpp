@@ -5,7 +5,7 @@
 // sizes far from the default.
 #include "ChnCalendarFixture.h"
 
-namespace chn_calendar_test {
+namespace chncalendar::control_test {
 namespace {
 
 struct LayoutCase {
@@ -201,4 +201,4 @@ TEST_F(ChnCalendarTest, AnySizeIsAccepted)
 }
 
 }  // namespace
-}  // namespace chn_calendar_test
+}  // namespace chncalendar::control_test

@@ -9,7 +9,7 @@
 
 #include "ChnCalendarFixture.h"
 
-namespace chn_calendar_test {
+namespace chncalendar::control_test {
 namespace {
 
 QVariant StoredFont(const char* Name, bool Bold)
@@ -88,4 +88,4 @@ TEST(CalendarLoadingTest, StoredDateWinsOverWindowCreation)
 }
 
 }  // namespace
-}  // namespace chn_calendar_test
+}  // namespace chncalendar::control_test

@@ -7,7 +7,7 @@
 
 #include "ChnCalendarFixture.h"
 
-namespace chn_calendar_test {
+namespace chncalendar::control_test {
 namespace {
 
 struct ItemSpec {
@@ -104,4 +104,4 @@ TEST_F(ChnCalendarTest, MenusDoNotGrowWhenTheWindowIsCreatedAgain)
 }
 
 }  // namespace
-}  // namespace chn_calendar_test
+}  // namespace chncalendar::control_test

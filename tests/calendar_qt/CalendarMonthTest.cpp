@@ -6,7 +6,7 @@
 #include "ChnCalendarFixture.h"
 #include "calendar/ChnCalendarUse.h"
 
-namespace chn_calendar_test {
+namespace chncalendar::control_test {
 namespace {
 
 // Distinct colours, so the test sees which rule chose a cell's lower line.
@@ -195,4 +195,4 @@ TEST_F(ChnCalendarTest, DateLineStaysInsideTheControl)
 }
 
 }  // namespace
-}  // namespace chn_calendar_test
+}  // namespace chncalendar::control_test

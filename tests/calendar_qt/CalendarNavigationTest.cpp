@@ -14,7 +14,7 @@
 
 #include "ChnCalendarFixture.h"
 
-namespace chn_calendar_test {
+namespace chncalendar::control_test {
 namespace {
 
 class CalendarNavigationTest : public ChnCalendarTest {
@@ -428,4 +428,4 @@ TEST_F(CalendarNavigationTest, RightClickOnTheGridOffersTheControlsPopupMenu)
 }
 
 }  // namespace
-}  // namespace chn_calendar_test
+}  // namespace chncalendar::control_test

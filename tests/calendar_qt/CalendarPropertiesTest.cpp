@@ -10,7 +10,10 @@
 #include "ChnCalendarFixture.h"
 #include "platform/qt/VisualStyle.h"
 
-namespace chn_calendar_test {
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
+namespace chncalendar::control_test {
 namespace {
 
 
@@ -268,4 +271,4 @@ TEST_F(ChnCalendarTest, AnyColourAndAlphaBlendIsAccepted)
 }
 
 }  // namespace
-}  // namespace chn_calendar_test
+}  // namespace chncalendar::control_test

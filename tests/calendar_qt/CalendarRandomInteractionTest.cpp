@@ -11,7 +11,7 @@
 
 #include "ChnCalendarFixture.h"
 
-namespace chn_calendar_test {
+namespace chncalendar::control_test {
 namespace {
 
 class RandomInteraction {
@@ -171,4 +171,4 @@ TEST_F(ChnCalendarTest, RandomInteractionKeepsTheDateAndTheCurrentCellConsistent
 }
 
 }  // namespace
-}  // namespace chn_calendar_test
+}  // namespace chncalendar::control_test

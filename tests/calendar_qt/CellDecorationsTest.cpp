@@ -9,6 +9,9 @@
 
 #include "calendar/qt/CellDecorations.h"
 
+using namespace chncalendar;
+using namespace chncalendar::widgets;
+
 using namespace cell_decorations;
 
 namespace {

@@ -15,6 +15,9 @@
 #include "platform/qt/EventGuard.h"
 #include "platform/qt/VisualStyle.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 namespace {
 
 

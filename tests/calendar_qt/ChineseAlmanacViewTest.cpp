@@ -18,6 +18,9 @@
 #include "calendar/qt/ChineseAlmanacView.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+using namespace chncalendar::widgets;
+
 namespace {
 
 lunar::almanac::DayAlmanac AlmanacOn(int year, int month, int day)

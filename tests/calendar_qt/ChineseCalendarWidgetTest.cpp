@@ -32,6 +32,11 @@
 #include "platform/qt/DarkPalette.h"
 #include "support/DrawnTexts.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+using namespace chncalendar::widgets;
+using namespace chncalendar::platform;
+
 namespace {
 
 const QDate kFirstDate(-850, 1, 1);  // -0849-01-01 in astronomical years

@@ -18,6 +18,10 @@
 #include "calendar/qt/ChineseDayPanel.h"
 #include "calendar/qt/WrapAtSpacesLabel.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+using namespace chncalendar::widgets;
+
 namespace {
 
 TEST(ChineseDayPanel, EveryLineReadsOnLightDarkAndPalePalettes)

@@ -14,7 +14,7 @@
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtDateTime.h"
 
-namespace chn_calendar_test {
+namespace chncalendar::control_test {
 
 class ChnCalendarTest : public ::testing::Test {
 protected:
@@ -106,8 +106,8 @@ inline const std::vector<std::pair<const char*, QVariant>>& ConstructionValues()
 // date carry Qt types for Qt Designer), anything else converted to that type.
 inline QVariant AsRead(const QVariant& stored, const QVariant& read)
 {
-    if (read.typeId() == QMetaType::QColor) return ToQColor(stored.toInt());
-    if (read.typeId() == QMetaType::QDateTime) return ToQDateTime(stored.toDouble());
+    if (read.typeId() == QMetaType::QColor) return platform::ToQColor(stored.toInt());
+    if (read.typeId() == QMetaType::QDateTime) return platform::ToQDateTime(stored.toDouble());
     QVariant value = stored;
     value.convert(read.metaType());
     return value;
@@ -130,4 +130,4 @@ inline std::vector<int> RowHeights(const TDrawGrid& Grid)
     return Heights;
 }
 
-}  // namespace chn_calendar_test
+}  // namespace chncalendar::control_test

@@ -16,6 +16,9 @@
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/VisualStyle.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 namespace {
 
 class PixelRatio2Test : public ::testing::Test {

@@ -12,6 +12,10 @@
 #include "calendar/HolidaySchedule.h"
 #include "calendar/qt/UserHolidayFile.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+using namespace chncalendar::widgets;
+
 namespace {
 
 QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& text)

@@ -8,6 +8,9 @@
 
 #include "calendar/qt/WordFlow.h"
 
+using namespace chncalendar;
+using namespace chncalendar::widgets;
+
 namespace {
 
 const QStringList kWords = {QStringLiteral("安床"),     QStringLiteral("祭祀"), QStringLiteral("祈福"),

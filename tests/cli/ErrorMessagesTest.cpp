@@ -9,6 +9,9 @@
 #include "ChncalProcess.h"
 #include "calendar/QuotedText.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 // The argument as the shell takes it, whatever bytes it holds.

@@ -19,6 +19,9 @@
 #include "calendar/PersonalEvent.h"
 #include "platform/DateRoutines.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 struct ComponentFree {

@@ -15,6 +15,9 @@
 #include "calendar/HolidaySchedule.h"
 #include "calendar/QuotedText.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 namespace {
 
 struct Case {

@@ -29,7 +29,7 @@ const std::map<QString, OfferedWidget>& Expected()
 {
     static const std::map<QString, OfferedWidget> widgets{
         {QStringLiteral("TChnCalendar"), {"ShowWeekNum", QVariant(false)}},
-        {QStringLiteral("ChineseCalendarWidget"), {"selectedDate", QVariant(QDate(2024, 2, 10))}},
+        {QStringLiteral("chncalendar::widgets::ChineseCalendarWidget"), {"selectedDate", QVariant(QDate(2024, 2, 10))}},
     };
     return widgets;
 }
@@ -136,6 +136,7 @@ TEST_F(DesignerPluginTest, DescribesEveryWidgetForTheUiFile)
         const QDomElement widget = dom.documentElement().firstChildElement(QStringLiteral("widget"));
         EXPECT_EQ(widget.attribute(QStringLiteral("class")), offered->name());
         EXPECT_FALSE(widget.attribute(QStringLiteral("name")).isEmpty());
+        EXPECT_FALSE(widget.attribute(QStringLiteral("name")).contains(u':'));  // uic writes it as a C++ name
         EXPECT_FALSE(offered->isContainer());
         EXPECT_FALSE(offered->icon().pixmap(32).isNull());  // the picture is in the plugin
         EXPECT_TRUE(QFile::exists(QStringLiteral(CHN_SOURCE_DIR "/") + offered->includeFile()))

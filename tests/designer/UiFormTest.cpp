@@ -14,6 +14,10 @@
 #include "ui_CalendarForm.h"
 #include "ui_Unit2.h"
 
+using namespace chncalendar;
+using namespace chncalendar::widgets;
+using namespace chncalendar::platform;
+
 namespace {
 
 TEST(UiFormTest, BuildsTheCalendarsWithTheirStoredProperties)

@@ -14,6 +14,8 @@
 #include "platform/DateRoutines.h"
 #include "FuzzInput.h"
 
+using namespace chncalendar;
+
 namespace {
 
 void Require(bool condition) {

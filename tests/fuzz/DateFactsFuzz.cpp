@@ -10,6 +10,8 @@
 #include "calendar/ChnCalendarUse.h"
 #include "FuzzInput.h"
 
+using namespace chncalendar;
+
 namespace {
 
 TChnCal cal;  // kept across inputs, as the calendar control keeps its own

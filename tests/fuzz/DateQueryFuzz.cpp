@@ -10,6 +10,9 @@
 #include "lunar/LunarDate.h"
 #include "platform/DateRoutines.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto answer = date_query::ReadDateQuery(std::string_view(reinterpret_cast<const char*>(data), size));
     if (answer.ok) {

@@ -9,6 +9,8 @@
 
 #include "calendar/ChnCalendarUse.h"
 
+using namespace chncalendar;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 5) {
         return 0;

@@ -11,6 +11,9 @@
 #include "FuzzInput.h"
 #include "calendar/HolidaySchedule.h"
 
+using namespace chncalendar;
+using namespace chncalendar::calendar;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::int32_t n = Take<std::int32_t>(data, size) % 100000;
     const std::int32_t from = Take<std::int32_t>(data, size) % 200000;

@@ -8,6 +8,8 @@
 #include "FuzzInput.h"
 #include "lunar/LunarDate.h"
 
+using namespace chncalendar;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     lunar::LunarDate date;
     date.year = Take<std::int32_t>(data, size);

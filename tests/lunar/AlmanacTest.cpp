@@ -21,6 +21,8 @@
 #include "lunar/Names.h"
 #include "lunar/StemsBranches.h"
 
+using namespace chncalendar;
+
 namespace {
 
 namespace almanac = lunar::almanac;

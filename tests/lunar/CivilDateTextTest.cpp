@@ -10,6 +10,8 @@
 
 #include "lunar/Utf8.h"
 
+using namespace chncalendar;
+
 namespace {
 
 using lunar::civil::Date;

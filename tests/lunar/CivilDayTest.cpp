@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace chncalendar;
+
 namespace {
 
 using lunar::civil::Calendar;

@@ -13,6 +13,8 @@
 #include "GregorianDays.h"
 #include "lunar/LunarDate.h"
 
+using namespace chncalendar;
+
 namespace {
 
 using lunar::LunarDate;

@@ -11,6 +11,8 @@
 #include "lunar/LunarDate.h"
 #include "support/ReferenceMonths.h"
 
+using namespace chncalendar;
+
 namespace {
 
 bool InRange(const GregorianDay& g) { return g.year >= lunar::kFirstYear && g.year <= lunar::kLastYear; }

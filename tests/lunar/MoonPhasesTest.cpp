@@ -16,6 +16,8 @@
 #include "lunar/LunarDate.h"
 #include "lunar/MoonPhases.h"
 
+using namespace chncalendar;
+
 namespace {
 
 using lunar::civil::DaysFromCivil;

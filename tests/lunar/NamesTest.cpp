@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace chncalendar;
+
 namespace {
 
 TEST(Names, SetsInIndexOrder) {

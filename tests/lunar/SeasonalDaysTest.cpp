@@ -15,6 +15,8 @@
 #include "lunar/SolarTerms.h"
 #include "lunar/StemsBranches.h"
 
+using namespace chncalendar;
+
 namespace {
 
 using lunar::civil::DaysFromCivil;

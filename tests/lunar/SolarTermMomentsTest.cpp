@@ -17,6 +17,8 @@
 #include "lunar/SolarTermTable.h"
 #include "lunar/SolarTerms.h"
 
+using namespace chncalendar;
+
 namespace {
 
 using lunar::civil::DaysFromCivil;

@@ -19,6 +19,8 @@
 #include "lunar/SolarTermTable.h"
 #include "lunar/SolarTerms.h"
 
+using namespace chncalendar;
+
 namespace {
 
 struct FixtureTerm {

@@ -17,6 +17,8 @@
 #include "lunar/Names.h"
 #include "lunar/CivilDay.h"
 
+using namespace chncalendar;
+
 namespace {
 
 struct DateCase {

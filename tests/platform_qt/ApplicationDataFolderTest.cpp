@@ -9,6 +9,9 @@
 
 #include "platform/OperatingSystem.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 namespace {
 
 // Sets an environment variable for the life of the object (null: unset), then puts

@@ -18,6 +18,9 @@
 #include "platform/qt/DrawGrid.h"
 #include "platform/qt/QtColor.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 namespace {
 
 constexpr int CellWidth = 30;

@@ -10,6 +10,9 @@
 
 #include "platform/qt/FontSubstitutions.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 namespace {
 
 TEST(FontSubstitutions, InstalledFamilyForANameIsTheFaceQtWouldTake)

@@ -16,6 +16,9 @@
 #include "support/RightClickMenu.h"
 #include "platform/qt/QtColor.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 namespace {
 
 QFont Arial24Bold()

@@ -12,6 +12,9 @@
 
 #include "platform/qt/LazyStandardIcons.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 namespace {
 
 QImage PixelsOf(const QIcon& icon)

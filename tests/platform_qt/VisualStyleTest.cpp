@@ -7,6 +7,9 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/VisualStyle.h"
 
+using namespace chncalendar;
+using namespace chncalendar::platform;
+
 TEST(VisualStyle, TestsCanForceEitherAnswer)
 {
     ForceVisualStyles(false);

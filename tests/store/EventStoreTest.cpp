@@ -9,9 +9,12 @@
 
 #include "StoreFiles.h"
 
+using namespace chncalendar;
+using namespace chncalendar::store;
+
 namespace {
 
-using namespace personal_dates;
+using namespace calendar::personal_dates;
 
 using EventStoreTest = StoreFolder;
 

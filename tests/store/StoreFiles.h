@@ -33,20 +33,21 @@ protected:
     std::filesystem::path folder_;
 };
 
-inline personal_dates::PersonalEvent MakeEvent(const std::string& name, const char* lunarMonthDay = "闰04-05")
+inline chncalendar::calendar::personal_dates::PersonalEvent MakeEvent(const std::string& name,
+                                                                      const char* lunarMonthDay = "闰04-05")
 {
-    personal_dates::PersonalEvent event;
+    chncalendar::calendar::personal_dates::PersonalEvent event;
     event.name = name;
-    EXPECT_TRUE(personal_dates::ParseLunarMonthDay(lunarMonthDay, event.rule));
+    EXPECT_TRUE(chncalendar::calendar::personal_dates::ParseLunarMonthDay(lunarMonthDay, event.rule));
     return event;
 }
 
 // Adds `count` events to the store at `path` (made when missing).
 inline void AddEvents(const std::string& path, int count)
 {
-    personal_dates::EventStore store(path);
+    chncalendar::store::EventStore store(path);
     for (int i = 0; i < count; ++i) {
-        personal_dates::PersonalEvent event = MakeEvent("生日 " + std::to_string(i));
+        chncalendar::calendar::personal_dates::PersonalEvent event = MakeEvent("生日 " + std::to_string(i));
         ASSERT_TRUE(store.Add(event)) << store.faultDetail();
     }
 }

@@ -25,6 +25,8 @@
 #include "lunar/Names.h"
 #include "tools/GeneratedSource.h"
 
+using namespace chncalendar;
+
 namespace {
 
 using namespace lunar::almanac_month_table;
@@ -211,7 +213,7 @@ std::string TableSource(const Table& table)
         << kDataNotice
         << "\n"
            "#include \"lunar/AlmanacMonthTable.h\"\n\n"
-           "namespace lunar::almanac_month_table {\n\n"
+           "namespace chncalendar::lunar::almanac_month_table {\n\n"
         << "const std::string_view kActivityWords[] = {\n"
         << Vocabulary(table.activities) << "};\n"
         << "const int kActivityWordCount = " << table.activities.size() << ";\n\n"
@@ -221,7 +223,7 @@ std::string TableSource(const Table& table)
         << "const std::uint16_t kRowStart[kRowCount + 1] = {\n"
         << Numbers(table.rowStart, 12) << "};\n\n"
         << "const std::uint8_t kRowBytes[] = {\n"
-        << Numbers(table.bytes, 20) << "};\n\n}  // namespace lunar::almanac_month_table\n";
+        << Numbers(table.bytes, 20) << "};\n\n}  // namespace chncalendar::lunar::almanac_month_table\n";
     return out.str();
 }
 

@@ -25,6 +25,8 @@
 #include "lunar/LunarMonthTable.h"
 #include "tools/GeneratedSource.h"
 
+using namespace chncalendar;
+
 namespace {
 
 using namespace lunar::table;
@@ -171,20 +173,20 @@ constexpr const char* kGeneratedNote =
 std::string HeaderSource(const Table& table) {
     std::ostringstream out;
     out << "#pragma once\n" << kGeneratedNote
-        << "\nnamespace lunar::table {\n\n"
+        << "\nnamespace chncalendar::lunar::table {\n\n"
         << "constexpr int kLunarYearCount = " << table.words.size() - 1 << ";  // kLunarYearWords has one word more\n"
         << "constexpr int kLunarTableFirstLabel = " << table.firstLabel << ";  // label of year 0 of the table\n"
         << "constexpr int kLunarTableBaseDay = " << table.baseDay << ";  // day number year starts count from\n"
-        << "\n}  // namespace lunar::table\n";
+        << "\n}  // namespace chncalendar::lunar::table\n";
     return out.str();
 }
 
 std::string TableSource(const Table& table) {
     std::ostringstream out;
     out << kGeneratedNote << "#include \"lunar/LunarMonthTable.h\"\n\n"
-        << "namespace lunar::table {\n\n"
+        << "namespace chncalendar::lunar::table {\n\n"
         << "const std::uint32_t kLunarYearWords[kLunarYearCount + 1] = {\n"
-        << generated_source::HexWords(table.words) << "};\n\n}  // namespace lunar::table\n";
+        << generated_source::HexWords(table.words) << "};\n\n}  // namespace chncalendar::lunar::table\n";
     return out.str();
 }
 

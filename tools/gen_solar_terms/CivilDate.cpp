@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace astro {
+namespace chncalendar::astro {
 
 namespace {
 constexpr long kDayNumberOf1899_12_30 = 2415019;  // day 0 of lunar::civil::DaysFromCivil
@@ -40,4 +40,4 @@ long long BeijingMinute(double jd_ut)
     return static_cast<long long>(std::floor(days * kDay_minutes + 0.5));
 }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

@@ -6,7 +6,7 @@
 // Beijing time (UTC+8). The calendar arithmetic is lunar/CivilDay.h's.
 #include "lunar/CivilDay.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 using CivilDate = lunar::civil::Date;
 
@@ -25,4 +25,4 @@ double SecondsFromBeijingMidnight(double jd_ut);
 // 00:00), rounded to the nearest.
 long long BeijingMinute(double jd_ut);
 
-}  // namespace astro
+}  // namespace chncalendar::astro

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "DeltaT.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 namespace {
 
@@ -64,4 +64,4 @@ double JdUtFromJdTt(double jd_tt) {
     return jd_tt - DeltaT_s(DecimalYearOfJd(jd_tt)) / kDay_s;
 }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

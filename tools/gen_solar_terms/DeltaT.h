@@ -5,7 +5,7 @@
 // (Five Millennium Canon of Solar Eclipses, 2006): the convention the published
 // Chinese calendar tables follow for future years.
 
-namespace astro {
+namespace chncalendar::astro {
 
 // Delta T in seconds at a decimal year (2000.0 is the start of 2000; astronomical years).
 double DeltaT_s(double decimal_year);
@@ -16,4 +16,4 @@ double DecimalYearOfJd(double jd);
 // Universal time of a TT instant.
 double JdUtFromJdTt(double jd_tt);
 
-}  // namespace astro
+}  // namespace chncalendar::astro

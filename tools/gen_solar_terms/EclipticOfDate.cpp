@@ -9,7 +9,7 @@
 
 #include "Vector.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 EclipticOfDate::EclipticOfDate(double jd_tt, Nutation nutation) {
     double nutation_longitude_rad = 0.0;
@@ -43,4 +43,4 @@ double SignedAngle_deg(double angle_deg) {
     return reduced;
 }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

@@ -5,7 +5,7 @@
 // the Sun and the Moon are measured. Built on ERFA's IAU 2006 precession and IAU 2000A
 // nutation (eraNut06a), with the ecliptic tilted by the true obliquity.
 
-namespace astro {
+namespace chncalendar::astro {
 
 // IAU 2000A is the full nutation series (some 40 us a call); IAU 2000B, cut to 77 terms,
 // stays within about 1 mas of it and is ten times faster: good for a first step
@@ -26,4 +26,4 @@ private:
 // `angle_deg` reduced to -180 < result <= 180.
 double SignedAngle_deg(double angle_deg);
 
-}  // namespace astro
+}  // namespace chncalendar::astro

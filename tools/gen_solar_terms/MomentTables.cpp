@@ -13,7 +13,7 @@
 #include "lunar/MoonPhaseTable.h"
 #include "lunar/SolarTermMomentTable.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 namespace {
 
@@ -99,4 +99,4 @@ void PackPhaseBlock(const PhaseBlock& phases, int block, std::vector<std::uint32
     }
 }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

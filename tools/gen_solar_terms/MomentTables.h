@@ -9,7 +9,7 @@
 
 #include "SolarTermYears.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 // The Beijing minute (lunar/Moment.h) of term `term` of `year`.
 long long TermMinute(const SolarTermYear& year, int term);
@@ -32,4 +32,4 @@ PhaseBlock ComputePhaseBlock(int block);
 // lunar::moon_phase_table::kResiduals (zero where not yet written).
 void PackPhaseBlock(const PhaseBlock& phases, int block, std::vector<std::uint32_t>& words);
 
-}  // namespace astro
+}  // namespace chncalendar::astro

@@ -9,7 +9,7 @@
 #include "Sun.h"
 #include "Vector.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 ApparentPosition ApparentMoon(double jd_tt, const EclipticOfDate& frame) {
     double moon[2][3];  // geocentric, GCRS, au and au/day
@@ -22,4 +22,4 @@ ApparentPosition ApparentMoon(double jd_tt, const EclipticOfDate& frame) {
     return {frame.Longitude_deg(seen), AngularSpeed_deg_per_day(moon[0], moon[1])};
 }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

@@ -4,11 +4,11 @@
 // The Moon's apparent geocentric longitude from ERFA's eraMoon98 (Meeus' truncated
 // ELP series, about 10" in longitude: some 20 s in the time of a new moon).
 
-namespace astro {
+namespace chncalendar::astro {
 
 class EclipticOfDate;
 struct ApparentPosition;
 
 ApparentPosition ApparentMoon(double jd_tt, const EclipticOfDate& frame);
 
-}  // namespace astro
+}  // namespace chncalendar::astro

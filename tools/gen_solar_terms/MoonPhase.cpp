@@ -10,7 +10,7 @@
 #include "NewMoon.h"
 #include "Sun.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 namespace {
 // The speeds are the geometric ones, within a part in 10^4 of the apparent: a step under
@@ -43,4 +43,4 @@ double MoonPhaseOfIndex_jd_tt(long phase)
     return MoonPhase_jd_tt(quarter, mean_jd_tt);
 }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

@@ -4,7 +4,7 @@
 // The Moon's phases: the instants at which the Moon's apparent longitude exceeds the
 // Sun's by 0 (朔), 90 (上弦), 180 (望) and 270 (下弦) degrees.
 
-namespace astro {
+namespace chncalendar::astro {
 
 constexpr int kQuartersPerLunation = 4;
 
@@ -16,4 +16,4 @@ double MoonPhase_jd_tt(int quarter, double guess_jd_tt);
 // lunation 0 being the new moon of 2000-01-06 (lunar/MoonPhaseTable.h numbers them so).
 double MoonPhaseOfIndex_jd_tt(long phase);
 
-}  // namespace astro
+}  // namespace chncalendar::astro

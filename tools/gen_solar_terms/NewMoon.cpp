@@ -4,7 +4,7 @@
 
 #include "MoonPhase.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 double TrueNewMoon_jd_tt(double guess_jd_tt)
 {
@@ -15,4 +15,4 @@ double TrueNewMoonOfLunation_jd_tt(long lunation) {
     return TrueNewMoon_jd_tt(kMeanNewMoon2000_jd_tt + kSynodicMonth_days * lunation);
 }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

@@ -3,7 +3,7 @@
 #pragma once
 // True new moons: the instants at which the Moon's apparent longitude equals the Sun's.
 
-namespace astro {
+namespace chncalendar::astro {
 
 // Mean synodic month (days) and the mean new moon of lunation 0 (2000-01-06, TT).
 constexpr double kSynodicMonth_days = 29.530588861;
@@ -15,4 +15,4 @@ double TrueNewMoon_jd_tt(double guess_jd_tt);
 // The true new moon of lunation `lunation` (0 = January 2000, negative before).
 double TrueNewMoonOfLunation_jd_tt(long lunation);
 
-}  // namespace astro
+}  // namespace chncalendar::astro

@@ -10,7 +10,7 @@
 #include "EclipticOfDate.h"
 #include "Sun.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 namespace {
 constexpr double kTropicalYear_days = 365.24219;
@@ -58,4 +58,4 @@ SolarTermDay SolarTermDayFromInstant(double jd_tt) {
     return {jd_ut, BeijingDayNumber(jd_ut)};
 }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

@@ -4,7 +4,7 @@
 // The instants at which the Sun's apparent longitude reaches the multiples of 15 degrees.
 // Terms are numbered as the calendar numbers them: 0 小寒 (285 deg), 1 大寒, ..., 23 冬至 (270 deg).
 
-namespace astro {
+namespace chncalendar::astro {
 
 constexpr int kTermsPerYear = 24;
 
@@ -28,4 +28,4 @@ struct SolarTermDay {
 };
 SolarTermDay SolarTermDayFromInstant(double jd_tt);
 
-}  // namespace astro
+}  // namespace chncalendar::astro

@@ -10,7 +10,7 @@
 #include "CivilDate.h"
 #include "lunar/SolarTermTable.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 namespace {
 constexpr double kMeanTermSpacing_days = 365.24219 / kTermsPerYear;
@@ -51,4 +51,4 @@ std::uint64_t PackSolarTermYear(const SolarTermYear& year) {
     return word;
 }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

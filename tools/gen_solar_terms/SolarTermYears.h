@@ -9,7 +9,7 @@
 
 #include "SolarTermSearch.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 struct SolarTermYear {
     int year = 0;
@@ -27,4 +27,4 @@ std::vector<SolarTermYear> ComputeSolarTermYears(int first_year, int last_year);
 // The table word of one year (lunar/SolarTermTable.h); throws when the days do not fit.
 std::uint64_t PackSolarTermYear(const SolarTermYear& year);
 
-}  // namespace astro
+}  // namespace chncalendar::astro

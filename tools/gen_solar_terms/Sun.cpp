@@ -10,7 +10,7 @@
 #include "EclipticOfDate.h"
 #include "Vector.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 ApparentPosition ApparentSun(double jd_tt, const EclipticOfDate& frame) {
     // Heliocentric and barycentric Earth, au and au/day, in the BCRS (TDB taken as TT:
@@ -43,4 +43,4 @@ ApparentPosition ApparentSun(double jd_tt, const EclipticOfDate& frame) {
 
 ApparentPosition ApparentSun(double jd_tt) { return ApparentSun(jd_tt, EclipticOfDate(jd_tt)); }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

@@ -4,7 +4,7 @@
 // The Sun's apparent geocentric longitude: ERFA's Earth ephemeris (eraEpv00), the
 // light time from the Sun, annual aberration (eraAb), precession and nutation of date.
 
-namespace astro {
+namespace chncalendar::astro {
 
 class EclipticOfDate;
 
@@ -16,4 +16,4 @@ struct ApparentPosition {
 ApparentPosition ApparentSun(double jd_tt, const EclipticOfDate& frame);
 ApparentPosition ApparentSun(double jd_tt);
 
-}  // namespace astro
+}  // namespace chncalendar::astro

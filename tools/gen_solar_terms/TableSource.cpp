@@ -10,7 +10,7 @@
 #include "lunar/SolarTermMomentTable.h"
 #include "lunar/SolarTermTable.h"
 
-namespace astro {
+namespace chncalendar::astro {
 
 std::string SolarTermTableSource(const std::vector<std::uint64_t>& words) {
     namespace table = lunar::solar_term_table;
@@ -22,7 +22,7 @@ std::string SolarTermTableSource(const std::vector<std::uint64_t>& words) {
         "//   cmake --build build --target regenerate_solar_terms\n"
         "// Layout: lunar/SolarTermTable.h. Each line starts with the year of its first word.\n"
         "#include \"lunar/SolarTermTable.h\"\n\n"
-        "namespace lunar::solar_term_table {\n\n"
+        "namespace chncalendar::lunar::solar_term_table {\n\n"
         "const std::uint64_t kYearWords[kYearCount] = {\n";
     char buffer[32];
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -34,7 +34,7 @@ std::string SolarTermTableSource(const std::vector<std::uint64_t>& words) {
         text += buffer;
         if (i % kWordsPerLine == kWordsPerLine - 1 || i + 1 == words.size()) text += '\n';
     }
-    text += "};\n\n}  // namespace lunar::solar_term_table\n";
+    text += "};\n\n}  // namespace chncalendar::lunar::solar_term_table\n";
     return text;
 }
 
@@ -56,9 +56,9 @@ std::string TermMomentTableSource(const std::vector<std::uint32_t>& words)
     if (words.size() != table::kWordCount) throw std::invalid_argument("the term-moment stream has the wrong size");
     return Header("lunar/SolarTermMomentTable.h") +
         "#include \"lunar/SolarTermMomentTable.h\"\n\n"
-        "namespace lunar::solar_term_moment_table {\n\n"
+        "namespace chncalendar::lunar::solar_term_moment_table {\n\n"
         "const std::uint32_t kWords[kWordCount] = {\n" +
-        generated_source::HexWords(words) + "};\n\n}  // namespace lunar::solar_term_moment_table\n";
+        generated_source::HexWords(words) + "};\n\n}  // namespace chncalendar::lunar::solar_term_moment_table\n";
 }
 
 std::string MoonPhaseTableSource(const std::vector<std::int32_t>& bases, const std::vector<std::uint32_t>& residuals)
@@ -68,7 +68,7 @@ std::string MoonPhaseTableSource(const std::vector<std::int32_t>& bases, const s
         throw std::invalid_argument("the Moon phase table has the wrong size");
     std::string text = Header("lunar/MoonPhaseTable.h") +
         "#include \"lunar/MoonPhaseTable.h\"\n\n"
-        "namespace lunar::moon_phase_table {\n\n"
+        "namespace chncalendar::lunar::moon_phase_table {\n\n"
         "const std::int32_t kBlockBases[kBlockCount] = {\n";
     char number[16];
     for (std::size_t i = 0; i < bases.size(); ++i) {
@@ -77,8 +77,8 @@ std::string MoonPhaseTableSource(const std::vector<std::int32_t>& bases, const s
         if (i % 8 == 7 || i + 1 == bases.size()) text.append("\n");
     }
     text += "};\n\nconst std::uint32_t kResiduals[kResidualWordCount] = {\n" + generated_source::HexWords(residuals) +
-        "};\n\n}  // namespace lunar::moon_phase_table\n";
+        "};\n\n}  // namespace chncalendar::lunar::moon_phase_table\n";
     return text;
 }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

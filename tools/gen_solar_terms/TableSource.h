@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace astro {
+namespace chncalendar::astro {
 
 // `words` are the table words of the years -849..2100 in order.
 std::string SolarTermTableSource(const std::vector<std::uint64_t>& words);
@@ -19,4 +19,4 @@ std::string TermMomentTableSource(const std::vector<std::uint32_t>& words);
 // `bases` and `residuals` are lunar::moon_phase_table::kBlockBases and kResiduals.
 std::string MoonPhaseTableSource(const std::vector<std::int32_t>& bases, const std::vector<std::uint32_t>& residuals);
 
-}  // namespace astro
+}  // namespace chncalendar::astro

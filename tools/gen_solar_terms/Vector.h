@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace astro {
+namespace chncalendar::astro {
 
 inline double Dot(const double a[3], const double b[3]) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -27,4 +27,4 @@ inline double AngularSpeed_deg_per_day(const double position[3], const double ve
     return Norm(cross) / Dot(position, position) * kDegreesPerRadian;
 }
 
-}  // namespace astro
+}  // namespace chncalendar::astro

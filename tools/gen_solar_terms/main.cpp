@@ -34,6 +34,8 @@
 #include "lunar/MoonPhaseTable.h"
 #include "lunar/SolarTermTable.h"
 
+using namespace chncalendar;
+
 namespace {
 
 struct CloseCall {

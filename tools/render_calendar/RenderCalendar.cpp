@@ -19,6 +19,9 @@
 #include "platform/qt/FontSubstitutions.h"
 #include "platform/qt/VisualStyle.h"
 
+using chncalendar::platform::ForceVisualStyles;
+using chncalendar::platform::InstallFontSubstitutions;
+
 namespace {
 
 int Usage()

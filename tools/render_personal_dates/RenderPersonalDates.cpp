@@ -31,9 +31,17 @@
 #include "platform/qt/FontSubstitutions.h"
 #include "platform/qt/TextShaping.h"
 
+using namespace chncalendar;
+using namespace chncalendar::app;
+using namespace chncalendar::store;
+namespace holidays = chncalendar::calendar::holidays;
+using chncalendar::platform::DarkPalette;
+using chncalendar::platform::InstallFontSubstitutions;
+using chncalendar::platform::ShapeApplicationTextOnlyWhereNeeded;
+
 namespace {
 
-using namespace personal_dates;
+using namespace chncalendar::calendar::personal_dates;
 
 const QDate kToday(2026, 5, 18);
 

@@ -39,6 +39,12 @@
 #include "platform/qt/DarkPalette.h"
 #include "tools/RenderDate.h"
 
+using namespace chncalendar;
+using namespace chncalendar::app;
+using namespace chncalendar::widgets;
+using chncalendar::platform::DarkerPalette;
+using chncalendar::platform::DarkPalette;
+
 namespace {
 
 int Usage()

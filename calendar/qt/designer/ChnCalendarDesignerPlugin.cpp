@@ -6,6 +6,8 @@
 #include "calendar/qt/ChnCalendarPicker.h"
 #include "calendar/qt/designer/DesignerWidget.h"
 
+namespace chncalendar::widgets {
+
 namespace {
 
 // The widgets the plugin offers, one row each.
@@ -17,7 +19,8 @@ QList<DesignerWidgetInfo> Widgets()
          QStringLiteral("A month of the Chinese calendar with the month and year above it, "
                         "pop-up menus and the selected date's lunar date below it."),
          313, 253, [](QWidget* parent) -> QWidget* { return new TChnCalendar(parent); }},
-        {QStringLiteral("ChineseCalendarWidget"), QStringLiteral("calendar/qt/ChineseCalendarWidget.h"),
+        {QStringLiteral("chncalendar::widgets::ChineseCalendarWidget"),
+         QStringLiteral("calendar/qt/ChineseCalendarWidget.h"),
          QStringLiteral("中国日历：可缩放的农历月历，QDate 接口"),
          QStringLiteral("A month of the Chinese calendar in the manner of QCalendarWidget: lunar days, "
                         "solar terms and festivals in a day grid painted at any size."),
@@ -31,3 +34,5 @@ ChnCalendarDesignerPlugin::ChnCalendarDesignerPlugin(QObject* parent) : QObject(
 {
     for (DesignerWidgetInfo& info : Widgets()) widgets_.append(new DesignerWidget(std::move(info), this));
 }
+
+}  // namespace chncalendar::widgets

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+namespace chncalendar::widgets {
+
 class ChnCalendarDesignerPlugin : public QObject, public QDesignerCustomWidgetCollectionInterface {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface")
@@ -19,3 +21,5 @@ public:
 private:
     QList<QDesignerCustomWidgetInterface*> widgets_;
 };
+
+}  // namespace chncalendar::widgets

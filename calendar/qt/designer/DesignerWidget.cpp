@@ -4,6 +4,8 @@
 
 #include <QIcon>
 
+namespace chncalendar::widgets {
+
 DesignerWidget::DesignerWidget(DesignerWidgetInfo info, QObject* parent)
     : QObject(parent), info_(std::move(info))
 {
@@ -16,7 +18,8 @@ QIcon DesignerWidget::icon() const { return QIcon(QStringLiteral(":/chncalendar/
 // The element Designer inserts for a new widget: its class, a name and a size.
 QString DesignerWidget::domXml() const
 {
-    QString objectName = info_.className;
+    // A namespaced class gives its own name: chncalendar::widgets::ChineseCalendarWidget → chineseCalendarWidget.
+    QString objectName = info_.className.section(QStringLiteral("::"), -1);
     objectName[0] = objectName[0].toLower();
     return QStringLiteral(
                "<ui language=\"c++\">\n"
@@ -29,3 +32,5 @@ QString DesignerWidget::domXml() const
         .arg(info_.width)
         .arg(info_.height);
 }
+
+}  // namespace chncalendar::widgets

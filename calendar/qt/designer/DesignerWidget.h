@@ -11,8 +11,10 @@
 #include <QString>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+namespace chncalendar::widgets {
+
 struct DesignerWidgetInfo {
-    QString className;     // also the name of the widget's header's class
+    QString className;     // the class with its namespace, as a .ui file names it
     QString includeFile;   // as a generated ui_*.h includes it
     QString toolTip;
     QString whatsThis;
@@ -44,3 +46,5 @@ private:
     DesignerWidgetInfo info_;
     bool initialized_ = false;
 };
+
+}  // namespace chncalendar::widgets
