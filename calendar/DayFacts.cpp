@@ -3,6 +3,7 @@
 #include "calendar/DayFacts.h"
 
 #include "lunar/CalendarRange.h"
+#include "lunar/Constellation.h"
 #include "lunar/LunarDate.h"
 #include "lunar/SolarTerms.h"
 #include "lunar/StemsBranches.h"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The ChnCalendar developers
 // SPDX-License-Identifier: MIT
 // GetField: one field of a separated text, such as a row of the era table.
+#include "calendar/TextFields.h"
+
 #include <string>
 #include <string_view>
-
-#include "calendar/ChnCalendarUse.h"
 
 namespace {
 

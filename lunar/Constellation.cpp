@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ChnCalendar developers
 // SPDX-License-Identifier: MIT
+#include "lunar/Constellation.h"
+
 #include "lunar/CivilDay.h"
-#include "lunar/StemsBranches.h"
 
 namespace chncalendar::lunar {
 

@@ -33,8 +33,4 @@ int StemBranchOfDayNumber(std::int64_t dayNumber);
 // Zodiac animal of a lunar year: (year - 4) mod 12 (floored, so any int), 0 鼠 .. 11 猪.
 int AnimalIndex(int lunarYear);
 
-// Western constellation of a month and day, 0 白羊 .. 11 双鱼; -1 for a month and day
-// that no year has (month 13, 04-31, 02-30), which no range holds. 02-29 is 双鱼.
-int ConstellationIndex(int month, int day);
-
 }  // namespace chncalendar::lunar

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "lunar/Constellation.h"
 #include "lunar/LunarDate.h"
 #include "lunar/Names.h"
 #include "lunar/SolarTerms.h"

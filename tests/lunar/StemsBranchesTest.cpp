@@ -13,6 +13,7 @@
 #include <string>
 
 #include "GregorianDays.h"
+#include "lunar/Constellation.h"
 #include "lunar/LunarDate.h"
 #include "lunar/Names.h"
 #include "lunar/CivilDay.h"
