@@ -10,13 +10,38 @@
 
 namespace chncalendar::app {
 
+namespace {
+
+// The request: the moment it was made, then the day to show as a Julian day number
+// (any year of the calendar, whatever reckoning the window writes dates in).
+QByteArray Request(QDate day)
+{
+    QByteArray text = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n';
+    if (day.isValid()) text += QByteArray::number(day.toJulianDay()) + '\n';
+    return text;
+}
+
+// The day a request names; invalid when it names none or cannot be read (a request
+// file is anyone's to write in the user's runtime folder: a bad one only shows the window).
+QDate RequestedDay(const QString& path)
+{
+    QFile request(path);
+    if (!request.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> lines = request.read(256).split('\n');
+    bool number = false;
+    const qint64 julianDay = lines.value(1).trimmed().toLongLong(&number);
+    return number ? QDate::fromJulianDay(julianDay) : QDate();
+}
+
+}  // namespace
+
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent), requestPath_(name + QStringLiteral(".show")), lock_(name + QStringLiteral(".lock"))
 {
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
         // A request file written anew may have been replaced: watch the new one.
         if (!watcher_.files().contains(requestPath_)) watcher_.addPath(requestPath_);
-        emit showRequested();
+        emit showRequested(RequestedDay(requestPath_));
     });
 }
 
@@ -28,7 +53,7 @@ QString SingleInstance::NameFor(const QString& applicationId)
     return QDir(QDir::tempPath()).filePath(applicationId + QLatin1Char('-') + user);
 }
 
-bool SingleInstance::askRunningInstanceToShow()
+bool SingleInstance::askRunningInstanceToShow(QDate day)
 {
     QDir().mkpath(QFileInfo(lock_.fileName()).absolutePath());
     // A lock left by an instance that ended without removing it names a process that
@@ -37,7 +62,7 @@ bool SingleInstance::askRunningInstanceToShow()
     if (lock_.error() != QLockFile::LockFailedError) return false;  // no lock to be had: run on
     QFile request(requestPath_);
     if (!request.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    request.write(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n');
+    request.write(Request(day));
     return true;
 }
 

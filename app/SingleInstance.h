@@ -4,8 +4,10 @@
 // One 万年历 per user: a second start asks the running one to show its window, and
 // ends. The running one holds a lock file named by the application ID in the user's
 // runtime folder (so users of one machine do not meet); a later start that finds it
-// held writes a request file beside it, which the running one watches. Qt Core alone:
+// held writes a request file beside it (with the day it was asked to show, if any),
+// which the running one watches. Qt Core alone:
 // a local socket would load Qt Network and its libraries, a tenth of the start-up.
+#include <QDate>
 #include <QFileSystemWatcher>
 #include <QLockFile>
 #include <QObject>
@@ -20,9 +22,9 @@ public:
     // `name`: a path without extension; the lock and the request file are made beside it.
     explicit SingleInstance(const QString& name, QObject* parent = nullptr);
 
-    // True when another instance runs (holds the lock); it was asked to show its window.
-    // False when none does: this one holds the lock from now on.
-    bool askRunningInstanceToShow();
+    // True when another instance runs (holds the lock); it was asked to show its window,
+    // at `day` when that is valid. False when none does: this one holds the lock from now on.
+    bool askRunningInstanceToShow(QDate day = {});
     // Watches for later starts; false when it cannot (then each start runs on its own).
     bool listen();
 
@@ -31,8 +33,8 @@ public:
     static QString NameFor(const QString& applicationId);
 
 signals:
-    // A later start asked to see the window.
-    void showRequested();
+    // A later start asked to see the window; at `day` where it named one (else invalid).
+    void showRequested(QDate day);
 
 private:
     QString requestPath_;

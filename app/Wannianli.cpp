@@ -64,9 +64,10 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
-    // A second start hands over to the running instance before it prepares anything.
+    // A second start hands over to the running instance before it prepares anything,
+    // with the day its --date named.
     SingleInstance instance(SingleInstance::NameFor(QString::fromLatin1(kWannianliApplicationId)));
-    if (instance.askRunningInstanceToShow()) return 0;
+    if (instance.askRunningInstanceToShow(arguments.hasDate ? calendar_dates::ToQDate(date) : QDate())) return 0;
     instance.listen();
     PrepareWannianliApplication();
 
@@ -74,7 +75,10 @@ int main(int argc, char** argv)
     window.loadHolidaysFile(UserHolidayFilePath());
     PersonalDates dates(store::DefaultEventStorePath());
     WannianliPersonalDates personal(window, dates, settings);
-    QObject::connect(&instance, &SingleInstance::showRequested, &personal, &WannianliPersonalDates::showWindow);
+    QObject::connect(&instance, &SingleInstance::showRequested, &personal, [&](QDate day) {
+        personal.showWindow();
+        if (day.isValid()) window.calendar->setSelectedDate(day);
+    });
     // The personal dates (the store's first read), the tray and the reminders once the
     // window is on the screen; started for a tray the desktop does not have, the window
     // after all.

@@ -16,10 +16,13 @@ minimal="$build/bench/minimal/minimal_window"
 programs=("$build/app/qiming" "$build/app/wannianli")
 export QT_QPA_PLATFORM=offscreen CHN_QUIT_AFTER_FIRST_PAINT=1
 scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
 # The runtime folder too: one 万年历 runs per runtime folder, and the measured one must
-# not find the user's and hand over to it.
-export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch"
+# not find the user's and hand over to it. A desktop session's runtime folder
+# (/run/user/UID) is in memory, so it is made in memory here too: on the disk, the
+# instance lock's flush to the disk alone took 5 to 11 ms of each start.
+runtime="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
+trap 'rm -rf "$scratch" "$runtime"' EXIT
+export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$runtime"
 
 # 万年历 starts with a store of 100 personal dates, as a family keeps them: lunar
 # birthdays and memorial days, imported through chncal.

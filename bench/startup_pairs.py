@@ -33,10 +33,14 @@ def main():
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 60
     warmup = 3
     minimal = os.path.join(build, "bench", "minimal", "minimal_window")
-    with tempfile.TemporaryDirectory() as scratch:
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", CHN_QUIT_AFTER_FIRST_PAINT="1",
-                   XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_DATA_HOME=os.path.join(scratch, "data"),
-                   XDG_RUNTIME_DIR=scratch)
+    # The folders bench/startup.sh made (with its store of personal dates) where it
+    # runs this; else scratch ones, the runtime folder in memory as a session's is.
+    shm = "/dev/shm" if os.path.isdir("/dev/shm") else None
+    with tempfile.TemporaryDirectory() as scratch, tempfile.TemporaryDirectory(dir=shm) as runtime:
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", CHN_QUIT_AFTER_FIRST_PAINT="1")
+        env.setdefault("XDG_CONFIG_HOME", os.path.join(scratch, "config"))
+        env.setdefault("XDG_DATA_HOME", os.path.join(scratch, "data"))
+        env.setdefault("XDG_RUNTIME_DIR", runtime)
         for name in ("qiming", "wannianli"):
             program = os.path.join(build, "app", name)
             wall_ratios, cpu_ratios, walls = [], [], []

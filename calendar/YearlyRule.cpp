@@ -7,6 +7,7 @@
 
 #include "lunar/CivilDateText.h"
 #include "lunar/CivilDay.h"
+#include "lunar/Names.h"
 #include "lunar/LunarDate.h"
 
 namespace chncalendar::calendar::personal_dates {
@@ -17,7 +18,6 @@ using lunar::civil::DaysFromCivil;
 
 constexpr std::int64_t kFirstCoveredDay = DaysFromCivil(kFirstRuleYear, 1, 1);
 constexpr std::int64_t kLastCoveredDay = DaysFromCivil(kLastRuleYear, 12, 31);
-constexpr std::string_view kLeapMark = "闰";
 // A leap-year Gregorian year: a Gregorian month and day are valid when they exist in it.
 constexpr int kLeapYear = 2000;
 
@@ -116,8 +116,8 @@ bool ParseLunarMonthDay(std::string_view text, YearlyRule& rule)
 {
     YearlyRule parsed = rule;
     parsed.calendar = RuleCalendar::Lunar;
-    parsed.leap = text.starts_with(kLeapMark);
-    if (parsed.leap) text.remove_prefix(kLeapMark.size());
+    parsed.leap = text.starts_with(lunar::kLeapMark);
+    if (parsed.leap) text.remove_prefix(lunar::kLeapMark.size());
     if (!TakeMonthDay(text, parsed.month, parsed.day) || !IsValidRule(parsed)) return false;
     rule = parsed;
     return true;
@@ -137,7 +137,7 @@ std::string MonthDayText(const YearlyRule& rule)
 {
     const char digits[] = {static_cast<char>('0' + rule.month / 10), static_cast<char>('0' + rule.month % 10), '-',
                            static_cast<char>('0' + rule.day / 10), static_cast<char>('0' + rule.day % 10)};
-    return std::string(rule.leap ? kLeapMark : "") + std::string(digits, sizeof digits);
+    return std::string(rule.leap ? lunar::kLeapMark : "") + std::string(digits, sizeof digits);
 }
 
 std::string_view SkipName(Skip skip)

@@ -6,9 +6,6 @@
 // must be a yearly date chncal can keep, and a fault names its line.
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,11 +13,11 @@
 #include "calendar/DayFacts.h"
 #include "calendar/QuotedText.h"
 #include "calendar/PersonalEvent.h"
+#include "calendar/TextFile.h"
 #include "cli/EventsCommand.h"
 #include "cli/EventsIcsFields.h"
 #include "cli/IcsOutput.h"
 #include "lunar/CivilDay.h"
-#include "platform/OperatingSystem.h"
 
 namespace chncalendar::cli {
 
@@ -32,7 +29,7 @@ namespace {
 using namespace calendar::personal_dates;
 
 // A calendar of personal dates is small; a larger file is not one.
-constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 // One content line with its folded continuations joined, and the file line it starts on.
 struct ContentLine {
@@ -296,24 +293,6 @@ std::optional<ImportError> ReadEvent(icalcomponent* vevent, const std::vector<Co
     return std::nullopt;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error)
-{
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(platform::Utf8Path(path), sizeError);
-    if (!sizeError && size > kMaxFileBytes) {
-        error = quoted_text::Quoted(path) + " is larger than 16 MB, more than a calendar of personal dates";
-        return false;
-    }
-    std::ifstream in(platform::Utf8Path(path), std::ios::binary);
-    if (sizeError || !in.is_open()) {
-        error = "cannot read " + quoted_text::Quoted(path);
-        return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) error = "cannot read " + quoted_text::Quoted(path);
-    return !in.bad();
-}
-
 // The events of an iCalendar text, or the first fault and its line.
 std::optional<ImportError> ReadEvents(const std::string& text, std::vector<PersonalEvent>& events)
 {
@@ -342,7 +321,7 @@ int RunEventsImport(Arguments arguments)
         return ReportBadInput(action, "expected the iCalendar file to read (chncal events --help)");
     const std::string path(arguments[0]);
     std::string text, error;
-    if (!ReadWholeFile(path, text, error)) return ReportBadInput(action, error);
+    if (!calendar::text_file::ReadTextFile(path, kMaxFileBytes, text, error)) return ReportBadInput(action, error);
     std::vector<PersonalEvent> events;
     if (const std::optional<ImportError> fault = ReadEvents(text, events))
         return ReportBadInput(action,

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The ChnCalendar developers
 // SPDX-License-Identifier: MIT
-// chncal lunar YYYY-MM-DD | YYYY-闰MM-DD: the Gregorian date of a lunar date.
+// chncal lunar YYYY-MM-DD | YYYY-闰MM-DD: the civil date of a lunar date.
 #include <string>
 
 #include "calendar/QuotedText.h"
 #include "cli/DateArgument.h"
 #include "cli/Subcommand.h"
+#include "lunar/Names.h"
 #include "lunar/CivilDay.h"
 #include "lunar/LunarDate.h"
 #include "platform/DateRoutines.h"
@@ -17,16 +18,16 @@ namespace quoted_text = calendar::quoted_text;
 namespace {
 
 constexpr std::string_view kName = "lunar";
-constexpr std::string_view kLeapMark = "闰";
 
 constexpr std::string_view kHelp =
     "Usage: chncal lunar YYYY-MM-DD\n"
     "       chncal lunar YYYY-闰MM-DD\n"
-    "The Gregorian date (YYYY-MM-DD, proleptic Gregorian, astronomical years) of a lunar date:\n"
-    "the lunar year (the Gregorian year in which its month 1 day 1 falls; a leading '-' for\n"
-    "years before 1), the month 01..12 (闰 before it for the leap month that follows that\n"
-    "month) and the day 01..30. A lunar date that does not exist (a leap month the year\n"
-    "lacks, the 30th of a 29-day month) is refused. Gregorian dates -0849-01-01..2100-12-31.\n"
+    "The date (YYYY-MM-DD, astronomical years; proleptic Gregorian, or with --julian Julian\n"
+    "before 1582-10-15) of a lunar date: the lunar year (the year in which its month 1 day 1\n"
+    "falls; a leading '-' for years before 1), the month 01..12 (闰 before it for the leap\n"
+    "month that follows that month) and the day 01..30. A lunar date that does not exist (a\n"
+    "leap month the year lacks, the 30th of a 29-day month) is refused. Dates\n"
+    "-0849-01-01..2100-12-31 (Gregorian).\n"
     "Example: chncal lunar 2027-01-01   (2027-02-06)\n";
 
 bool Take(std::string_view& text, std::string_view what) {
@@ -38,7 +39,7 @@ bool Take(std::string_view& text, std::string_view what) {
 bool ParseLunarDate(std::string_view text, lunar::LunarDate& date) {
     const bool negative = Take(text, "-");
     if (!TakeNumber(text, 4, true, date.year) || !Take(text, "-")) return false;
-    date.leap = Take(text, kLeapMark);
+    date.leap = Take(text, lunar::kLeapMark);
     if (!TakeNumber(text, 2, false, date.month) || !Take(text, "-") || !TakeNumber(text, 2, false, date.day) ||
         !text.empty())
         return false;

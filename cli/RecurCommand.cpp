@@ -9,6 +9,7 @@
 #include "calendar/DayFacts.h"
 #include "calendar/QuotedText.h"
 #include "calendar/YearlyRule.h"
+#include "lunar/Names.h"
 #include "cli/DateArgument.h"
 #include "cli/Subcommand.h"
 #include "lunar/CivilDateText.h"
@@ -22,14 +23,14 @@ namespace quoted_text = calendar::quoted_text;
 namespace {
 
 constexpr std::string_view kName = "recur";
-constexpr std::string_view kLeapMark = "闰";
 
 constexpr std::string_view kHelp =
     "Usage: chncal recur [--skip omit|backward|forward] [闰]MM-DD FROM_YEAR TO_YEAR\n"
-    "The Gregorian date of a lunar month and day in each lunar year FROM_YEAR..TO_YEAR (a lunar\n"
-    "year runs from its 正月初一 to 除夕, so 腊月 of 2026 falls in early 2027), one line each: the\n"
-    "date, a tab, and the lunar date of that day (YYYY-MM-DD or YYYY-闰MM-DD, as chncal lunar\n"
-    "reads them). --skip says what a year without that date gives (RFC 7529):\n"
+    "The date (Gregorian; with --julian, Julian before 1582-10-15) of a lunar month and day in\n"
+    "each lunar year FROM_YEAR..TO_YEAR (a lunar year runs from its 正月初一 to 除夕, so 腊月\n"
+    "of 2026 falls in early 2027), one line each: the date, a tab, and the lunar date of that\n"
+    "day (YYYY-MM-DD or YYYY-闰MM-DD, as chncal lunar reads them). --skip says what a year\n"
+    "without that date gives (RFC 7529):\n"
     "  backward  (the default) a leap month the year lacks: the month of its number; a day\n"
     "            the month lacks (三十 of a 29-day month): the month's last day\n"
     "  forward   the month after the leap month; the first day of the next month\n"
@@ -54,7 +55,7 @@ std::string LunarDateText(std::int64_t day)
     const day_facts::DayFacts facts = day_facts::FactsOfDay(day, day_facts::kLunarDateOnly);
     if (!facts.covered) return {};
     std::string text = lunar::civil::DateText({facts.lunarYear, facts.lunarMonth, facts.lunarDay});
-    if (facts.leap) text.insert(text.size() - std::string_view("MM-DD").size(), kLeapMark);
+    if (facts.leap) text.insert(text.size() - std::string_view("MM-DD").size(), lunar::kLeapMark);
     return text;
 }
 

@@ -27,7 +27,6 @@ constexpr std::string_view kWeekdaysShort = "日一二三四五六";
 constexpr std::string_view kWeekdayWord = "星期";
 constexpr std::string_view kLunarMonths = "正二三四五六七八九十冬腊";
 constexpr std::string_view kMonthWord = "月";
-constexpr std::string_view kLeapWord = "闰";
 constexpr std::string_view kDigits = "零一二三四五六七八九";
 constexpr std::string_view kPlaces[] = {"", "十", "百", "千"};
 
@@ -62,7 +61,7 @@ template <int Count, std::size_t Chars> struct JoinedNames {
 
 constexpr NameSet kMonthNames{kLunarMonths, 12, 1};
 constexpr NameSet kMonth{kMonthWord, 1, 1};
-constexpr NameSet kLeap{kLeapWord, 1, 1};
+constexpr NameSet kLeap{kLeapMark, 1, 1};
 
 constexpr JoinedNames<60, 2> kStemBranches({kStems, 10, 1}, {kBranches, 12, 1});
 constexpr JoinedNames<7, 3> kWeekdays({kWeekdayWord, 1, 2}, {kWeekdaysShort, 7, 1});

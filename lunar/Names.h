@@ -30,6 +30,8 @@ std::string_view LunarMonthName(int month);
 const char* LunarMonthNameCString(int month);  // the same as a C string; "" outside 1..12
 std::string_view LunarMonthText(int month, bool leap);
 std::string_view LunarMonthFullText(int month, bool leap);
+// The mark of a leap month, before its name (闰四月) and in a rule's month (闰04-05).
+constexpr std::string_view kLeapMark = "闰";
 // A lunar date without its year: 冬月初七, 闰六月初一; empty unless month and day are in range.
 std::string LunarDateText(int month, bool leap, int day);
 

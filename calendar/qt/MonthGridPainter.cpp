@@ -39,6 +39,8 @@ constexpr double kMaximumBadge = 26;
 constexpr double kBadgeInset = 6;
 // The selection's ring lies within this many pixels of the cell's edge.
 constexpr double kSelectionEdge = 4;
+// The smallest moon whose lit part still reads at a glance, in logical pixels.
+constexpr double kSmallestMoon = 7;
 
 QString FromUtf8(std::string_view text)
 {
@@ -272,17 +274,24 @@ void PaintCell(QPainter& painter, const QRectF& cell, const MonthCell& day, cons
     const QString number = QString::number(day.date.day);
     painter.setFont(fonts.dayNumber);
     bool moon = day.moonPhase >= 0;
-    const QRectF moonBox = MoonRect(cell, fonts);
+    QRectF moonBox = MoonRect(cell, fonts);
     if (badged || moon) {
         // In a small cell the number moves left, out from under the badge, or right,
         // from under the moon. (The text shaped in the painter's font, as it is drawn:
-        // the slot keeps one font.) Where it has no room between them, the moon goes.
+        // the slot keeps one font.) Where it has no room between them, the moon shrinks
+        // to the room above the number; only where that would be too small to read does
+        // the moon go.
         const double half = texts.Prepared(MonthGridCache::DayNumber, painter.font(), number).size().width() / 2 + 1;
         const double right = (badged ? badge.left() : cell.right() - kSelectionEdge) - half;
         const double left = cell.left() + kSelectionEdge + half;
         const double numberTop = numberBox.center().y() - QFontMetricsF(fonts.dayNumber).capHeight() / 2;
-        const double clearOfMoon = moon && numberTop <= moonBox.bottom() ? moonBox.right() + 1 + half : left;
-        if (clearOfMoon > right && clearOfMoon > left) moon = false;
+        double clearOfMoon = moon && numberTop <= moonBox.bottom() ? moonBox.right() + 1 + half : left;
+        if (clearOfMoon > right && clearOfMoon > left) {
+            const double roomAbove = std::floor(numberTop - 1 - moonBox.top());
+            moon = roomAbove >= kSmallestMoon;
+            moonBox.setSize(QSizeF(roomAbove, roomAbove));
+            clearOfMoon = left;
+        }
         const double centre = std::max(moon ? clearOfMoon : left, std::min(numberBox.center().x(), right));
         numberBox.moveCenter(QPointF(centre, numberBox.center().y()));
     }

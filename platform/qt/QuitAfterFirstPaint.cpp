@@ -37,7 +37,13 @@ void QuitAfterFirstPaintIfAsked(QWidget& window)
 {
     if (qgetenv("CHN_QUIT_AFTER_FIRST_PAINT") != "1")
         return;
-    AfterFirstPaint(window, [] { QCoreApplication::exit(0); });
+    // The work the first paint queued for after it (the panel's 黄历, the personal
+    // dates) is dropped: the process ends with the first picture, as the minimal
+    // program's does, whatever the window does next.
+    AfterFirstPaint(window, [] {
+        QCoreApplication::exit(0);
+        QCoreApplication::removePostedEvents(nullptr);
+    });
 }
 
 void AfterFirstPaint(QWidget& window, std::function<void()> work)

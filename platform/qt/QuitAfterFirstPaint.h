@@ -3,7 +3,8 @@
 #pragma once
 // A start-up measuring aid: when the environment variable CHN_QUIT_AFTER_FIRST_PAINT
 // is "1", the application's event loop ends right after the window's first paint,
-// so a benchmark can time whole processes from start to first painted window.
+// so a benchmark can time whole processes from start to first painted window. The
+// window's first picture is what is timed: work queued to follow it does not run.
 // Without the variable this does nothing.
 #include <functional>
 

@@ -338,11 +338,28 @@ TEST_F(PersonalDatesTest, ASecondStartShowsTheFirst)
         SingleInstance first(name);
         EXPECT_FALSE(first.askRunningInstanceToShow());
         ASSERT_TRUE(first.listen());
-        int shows = 0;
-        QObject::connect(&first, &SingleInstance::showRequested, [&] { ++shows; });
+        std::vector<QDate> shown;
+        QObject::connect(&first, &SingleInstance::showRequested, [&](QDate day) { shown.push_back(day); });
         SingleInstance second(name);
         EXPECT_TRUE(second.askRunningInstanceToShow());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shows >= 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 1; }, 10000));
+        EXPECT_FALSE(shown.back().isValid());
+        // A later start with --date hands its day over, a year before the common era too.
+        for (const QDate day : {QDate(2024, 2, 10), QDate(-849, 1, 1)}) {
+            SingleInstance next(name);
+            const std::size_t before = shown.size();
+            EXPECT_TRUE(next.askRunningInstanceToShow(day));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() > before && shown.back() == day; }, 10000));
+        }
+        // A request file anyone wrote names no day it cannot read: the window only shows.
+        {
+            QFile request(name + QStringLiteral(".show"));
+            ASSERT_TRUE(request.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            request.write("now\n99999999999999999999999\n");
+        }
+        const std::size_t before = shown.size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() > before; }, 10000));
+        EXPECT_FALSE(shown.back().isValid());
     }
     // Once the first has ended, the next start runs on its own.
     SingleInstance third(name);

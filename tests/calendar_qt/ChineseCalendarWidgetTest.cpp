@@ -713,3 +713,35 @@ TEST_F(ChineseCalendarWidgetTest, AnEventsDotLeavesTheTopOfTheCellAsItWas)
 }
 
 }  // namespace
+
+namespace {
+
+// A phase day keeps its moon beside a badge and a two-digit number: in the cells of
+// 万年历's window and larger, the moon's corner shows the moon on 春节 (朔, 休) and on
+// 2024-02-16 (上弦, 休) as on a plain phase day.
+TEST_F(ChineseCalendarWidgetTest, APhaseDayKeepsItsMoonBesideABadge)
+{
+    const holidays::HolidaySchedule schedule;
+    widget.setHolidaySchedule(&schedule);
+    widget.setSelectedDate(QDate(2024, 2, 20));
+    const auto cellOf = [&](QDate date) { return Grid()->month().CellOf({date.year(), date.month(), date.day()}); };
+    for (const QSize size : {QSize(600, 600), QSize(900, 640), QSize(2400, 1600)}) {
+        SCOPED_TRACE(size.width());
+        widget.resize(size);
+        QCoreApplication::processEvents();
+        const QImage grid = Grid()->grab().toImage();
+        for (const QDate date : {QDate(2024, 2, 10), QDate(2024, 2, 16), QDate(2024, 2, 24)}) {
+            SCOPED_TRACE(date.day());
+            ASSERT_GE(Grid()->month().cells[static_cast<std::size_t>(cellOf(date))].moonPhase, 0);
+            const QRect cell = Grid()->cellRect(cellOf(date)).toRect();
+            const QColor ground = grid.pixelColor(cell.left() + 2, cell.top() + 2);
+            // The moon's smallest square, set in from the corner as the badge is.
+            int inked = 0;
+            for (int y = cell.top() + 6; y < cell.top() + 13; ++y)
+                for (int x = cell.left() + 6; x < cell.left() + 13; ++x) inked += grid.pixelColor(x, y) != ground;
+            EXPECT_GT(inked, 4) << "no moon in the corner of a " << cell.width() << "x" << cell.height() << " cell";
+        }
+    }
+}
+
+}  // namespace

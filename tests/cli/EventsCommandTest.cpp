@@ -365,9 +365,21 @@ TEST_F(ChncalEvents, BadFilesChangeNothing)
             << c.what << ": " << run.err;
         EXPECT_EQ(Events("list").out, before) << c.what;
     }
-    const ChncalRun missing = Events("import \"" + PathOf("missing.ics") + "\"");
-    EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(OutputLines(missing.err).size(), 1u) << missing.err;
+    // Files that are no calendar at all: each says why in one line.
+    struct Unreadable {
+        std::string path, reason;
+    };
+    std::vector<Unreadable> unreadable = {{PathOf("missing.ics"), "no such file or folder"},
+                                          {PathOf(""), "it is a folder"}};
+#ifndef _WIN32
+    unreadable.push_back({"/dev/zero", "larger than 16 MB"});  // a device that never ends
+#endif
+    for (const Unreadable& c : unreadable) {
+        const ChncalRun run = Events("import \"" + c.path + "\"");
+        EXPECT_EQ(run.exitCode, 2) << c.path;
+        EXPECT_EQ(OutputLines(run.err).size(), 1u) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    }
 }
 
 // Several chncal processes adding at once: every event is kept.
