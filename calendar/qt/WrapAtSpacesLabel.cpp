@@ -46,7 +46,7 @@ void WrapAtSpacesLabel::setWords(const QString& text)
 {
     if (text == words_) return;
     words_ = text;
-    linesWidth_ = -1;
+    forgetMeasures();
     setText(linesFor(textWidth(width())).join(QLatin1Char('\n')));
     updateGeometry();
 }
@@ -66,12 +66,36 @@ const QStringList& WrapAtSpacesLabel::linesFor(int width) const
     return lines_;
 }
 
+void WrapAtSpacesLabel::forgetMeasures()
+{
+    linesWidth_ = -1;
+    measured_ = false;
+}
+
+const QList<QPair<QString, int>>& WrapAtSpacesLabel::paragraphs() const
+{
+    if (!measured_) {
+        const QFontMetrics metrics(font());
+        paragraphs_.clear();
+        for (const QString& paragraph : words_.split(QLatin1Char('\n'))) {
+            const QString shown = paragraph.trimmed();
+            paragraphs_.append({shown, metrics.horizontalAdvance(shown)});
+        }
+        measured_ = true;
+    }
+    return paragraphs_;
+}
+
 // A line break in the text (the day's several own dates) always breaks; each line
 // between breaks wraps on its own.
 QStringList WrapAtSpacesLabel::breakLines(int width) const
 {
     QStringList lines;
-    for (const QString& paragraph : words_.split(QLatin1Char('\n'))) lines << breakParagraph(paragraph, width);
+    for (const auto& [paragraph, unbroken] : paragraphs()) {
+        if (paragraph.isEmpty()) continue;
+        if (unbroken <= width) lines << paragraph;
+        else lines << breakParagraph(paragraph, width);
+    }
     return lines;
 }
 
@@ -113,8 +137,7 @@ QSize WrapAtSpacesLabel::sizeHint() const
     const QMargins margins = contentsMargins();
     const int extra = margins.left() + margins.right() + 2 * margin();
     int widest = 0;
-    for (const QString& paragraph : words_.split(QLatin1Char('\n')))
-        widest = std::max(widest, fontMetrics().horizontalAdvance(paragraph));
+    for (const auto& paragraph : paragraphs()) widest = std::max(widest, paragraph.second);
     return {widest + extra, heightForWidth(QWIDGETSIZE_MAX)};
 }
 
@@ -139,7 +162,7 @@ void WrapAtSpacesLabel::resizeEvent(QResizeEvent* event)
 void WrapAtSpacesLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        linesWidth_ = -1;
+        forgetMeasures();
         setText(linesFor(textWidth(width())).join(QLatin1Char('\n')));
         updateGeometry();
     }

@@ -37,10 +37,17 @@ private:
     QStringList breakLines(int width) const;
     QStringList breakParagraph(const QString& paragraph, int width) const;
     int textWidth(int width) const;  // the label's width without its margins
+    // The paragraphs of `words_` (trimmed, as lines are shown) and the width of each
+    // unbroken, measured once for the text and font: most lines fit whole, and then
+    // breaking them for another width measures nothing.
+    const QList<QPair<QString, int>>& paragraphs() const;
+    void forgetMeasures();
 
     QString words_;
     mutable int linesWidth_ = -1;  // the width `lines_` were made for; -1: none
     mutable QStringList lines_;
+    mutable bool measured_ = false;
+    mutable QList<QPair<QString, int>> paragraphs_;
 };
 
 }  // namespace chncalendar::widgets
