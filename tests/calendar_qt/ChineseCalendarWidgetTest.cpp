@@ -54,6 +54,15 @@ protected:
     ChineseMonthGrid* Grid() { return widget.findChild<ChineseMonthGrid*>(); }
     ChineseCalendarNavigation* Navigation() { return widget.findChild<ChineseCalendarNavigation*>(); }
     QPoint CenterOfCell(int index) { return Grid()->cellRect(index).center().toPoint(); }
+    // The grid's cell of a day of the month shown, its rectangle and its Moon's phase.
+    int CellOf(QDate date) { return Grid()->month().CellOf({date.year(), date.month(), date.day()}); }
+    QRect CellRectOf(QDate date) { return Grid()->cellRect(CellOf(date)).toRect(); }
+    int MoonPhaseOf(QDate date) { return Grid()->month().cells[static_cast<std::size_t>(CellOf(date))].moonPhase; }
+    void ResizeTo(QSize size)
+    {
+        widget.resize(size);
+        QCoreApplication::processEvents();
+    }
 
     void Wheel(int delta) {
         const QPointF at = Grid()->rect().center();
@@ -682,20 +691,18 @@ TEST_F(ChineseCalendarWidgetTest, AnEventsDotLeavesTheTopOfTheCellAsItWas)
     widget.setSelectedDate(QDate(2024, 2, 20));
     const QDate newYear(2024, 2, 10);  // 春节 · 休, and the day of 朔
     const QDate plain(2024, 2, 22);
-    const auto cellOf = [&](QDate date) { return Grid()->month().CellOf({date.year(), date.month(), date.day()}); };
-    ASSERT_GE(Grid()->month().cells[static_cast<std::size_t>(cellOf(newYear))].moonPhase, 0);
+    ASSERT_GE(MoonPhaseOf(newYear), 0);
     const auto colors = calendar_colors::GridColorsOf(Grid()->palette());
     for (const QSize size : {widget.minimumSizeHint(), QSize(900, 640), QSize(2400, 1600)}) {
         SCOPED_TRACE(size.width());
-        widget.resize(size);
-        QCoreApplication::processEvents();
+        ResizeTo(size);
         widget.setDayMarker(nullptr);
         const QImage bare = Grid()->grab().toImage();
         widget.setDayMarker([&](QDate date) { return date == newYear || date == plain; });
         const QImage marked = Grid()->grab().toImage();
         for (const QDate date : {newYear, plain}) {
             SCOPED_TRACE(date.day());
-            const QRect cell = Grid()->cellRect(cellOf(date)).toRect();
+            const QRect cell = CellRectOf(date);
             int dotPixels = 0;
             for (int y = cell.top(); y <= cell.bottom(); ++y) {
                 for (int x = cell.left(); x <= cell.right(); ++x) {
@@ -724,16 +731,14 @@ TEST_F(ChineseCalendarWidgetTest, APhaseDayKeepsItsMoonBesideABadge)
     const holidays::HolidaySchedule schedule;
     widget.setHolidaySchedule(&schedule);
     widget.setSelectedDate(QDate(2024, 2, 20));
-    const auto cellOf = [&](QDate date) { return Grid()->month().CellOf({date.year(), date.month(), date.day()}); };
     for (const QSize size : {QSize(600, 600), QSize(900, 640), QSize(2400, 1600)}) {
         SCOPED_TRACE(size.width());
-        widget.resize(size);
-        QCoreApplication::processEvents();
+        ResizeTo(size);
         const QImage grid = Grid()->grab().toImage();
         for (const QDate date : {QDate(2024, 2, 10), QDate(2024, 2, 16), QDate(2024, 2, 24)}) {
             SCOPED_TRACE(date.day());
-            ASSERT_GE(Grid()->month().cells[static_cast<std::size_t>(cellOf(date))].moonPhase, 0);
-            const QRect cell = Grid()->cellRect(cellOf(date)).toRect();
+            ASSERT_GE(MoonPhaseOf(date), 0);
+            const QRect cell = CellRectOf(date);
             const QColor ground = grid.pixelColor(cell.left() + 2, cell.top() + 2);
             // The moon's smallest square, set in from the corner as the badge is.
             int inked = 0;
